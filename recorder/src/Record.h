@@ -1,0 +1,3 @@
+#pragma once
+// The recording run that Start sets going.
+void Record();

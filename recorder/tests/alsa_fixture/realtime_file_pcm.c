@@ -178,7 +178,6 @@ SND_PCM_PLUGIN_DEFINE_FUNC(realtime_file)
     rt->io.flags = SND_PCM_IOPLUG_FLAG_MONOTONIC;
     rt->io.poll_fd = timer;
     rt->io.poll_events = POLLIN;
-    rt->io.mmap_rw = 0;
     rt->io.callback = &callbacks;
     rt->io.private_data = rt;
     if ((err = snd_pcm_ioplug_create(&rt->io, name, stream, mode)) < 0)

@@ -1,4 +1,7 @@
+#include "AudioDevices.h"
 #include "MainWindow.h"
+#include "alsa_fixture/portaudio_session.hpp"
+#include "alsa_fixture/virtual_alsa.hpp"
 
 #include <QApplication>
 #include <QComboBox>
@@ -122,6 +125,19 @@ TEST_F(MainWindowTest, DropDownOffersEveryNameAndShowsTheFirst) {
   Type("uKR B");
   EXPECT_EQ(SelectedPosition(), 1);
   EXPECT_EQ(Entries().size(), 3) << "typed text must not become an entry";
+}
+
+TEST_F(MainWindowTest, DropDownListsTheAudioDevicesInPortAudioOrder) {
+  alsa_fixture::ScratchDir dir;
+  alsa_fixture::VirtualAlsa devices(dir.path(), alsa_fixture::counting_stereo(4800));
+  devices.apply_to_this_process();
+  Build(ListDeviceNames());
+  QStringList expected;
+  for (const auto& name : alsa_fixture::PortAudioSession(devices).device_names()) expected << QString::fromStdString(name);
+  EXPECT_EQ(Entries(), expected);
+  EXPECT_TRUE(expected.contains(alsa_fixture::kLiveDevice));
+  EXPECT_TRUE(expected.contains(alsa_fixture::kPlaybackOnlyDevice));
+  EXPECT_EQ(Select->currentText(), expected.value(0));
 }
 
 TEST_F(MainWindowTest, NoDevicesGivesAnEmptyDropDown) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -61,6 +62,14 @@ private:
     std::string path_;
 };
 
+// Seconds of audio handled per second of wall time.
+void SetRealTimeFactor(benchmark::State& state, std::size_t framesPerIteration)
+{
+    const double audioSeconds = static_cast<double>(state.iterations())
+        * static_cast<double>(framesPerIteration) / SampleRate;
+    state.counters["x_realtime"] = benchmark::Counter(audioSeconds, benchmark::Counter::kIsRate);
+}
+
 long PeakResidentKiB()
 {
     rusage usage{};
@@ -83,11 +92,29 @@ void BM_CallbackPerBlock(benchmark::State& state)
         if (Counter > 59 * FramesPerMinute)
             Counter = 0;
     }
-    const double audioSeconds
-        = static_cast<double>(state.iterations()) * static_cast<double>(frames) / SampleRate;
-    state.counters["x_realtime"] = benchmark::Counter(audioSeconds, benchmark::Counter::kIsRate);
+    SetRealTimeFactor(state, frames);
 }
 BENCHMARK(BM_CallbackPerBlock)->Arg(64)->Arg(512)->Arg(4096);
+
+// The kernel's own cost of appending one block's left channel to a tmpfs
+// file, with no header kept: the floor under the callback's figure.
+void BM_KernelAppendFloor(benchmark::State& state)
+{
+    const auto frames = static_cast<std::size_t>(state.range(0));
+    const std::vector<std::int16_t> left(frames, 1000);
+    const std::string path = BenchFile();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        state.SkipWithError("cannot create the output file");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(::write(fd, left.data(), frames * sizeof(std::int16_t)));
+    ::close(fd);
+    std::remove(path.c_str());
+    SetRealTimeFactor(state, frames);
+}
+BENCHMARK(BM_KernelAppendFloor)->Arg(64)->Arg(512)->Arg(4096);
 
 // A whole recording of the given minutes in 512-frame blocks; the peak
 // resident memory must stay flat however long it runs.

@@ -76,6 +76,8 @@ struct CatalogueCase {
   std::string (*expected)(const std::string& name);
 };
 
+std::ostream& operator<<(std::ostream& out, const CatalogueCase& c) { return out << c.what; }
+
 constexpr CatalogueCase kCatalogueCases[] = {
     {"NoCatalogue", Catalogue::None, untranslated},
     {"Translating", Catalogue::Translated, translated},

@@ -61,6 +61,10 @@ struct LoadCase {
   const char* failure_mentions;  // null: the module loads
 };
 
+std::ostream& operator<<(std::ostream& out, const LoadCase& c) {
+  return out << c.library << " beside " << c.textsink;
+}
+
 std::vector<LoadCase> load_cases() {
   std::vector<LoadCase> cases;
   for (const std::string library : stub_libraries()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <span>
 #include <string>
 
@@ -25,6 +26,14 @@ struct Gateway {
   const char* symbol;
   const char* module_name;
 };
+
+// Test output names an export by its library and symbol.
+inline std::ostream& operator<<(std::ostream& out, const ExpectedExport& e) {
+  return out << e.library << ':' << e.symbol;
+}
+inline std::ostream& operator<<(std::ostream& out, const Gateway& g) {
+  return out << g.library << ':' << g.symbol;
+}
 
 std::span<const char* const> stub_libraries();
 std::span<const ExpectedExport> expected_exports();

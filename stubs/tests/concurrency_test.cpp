@@ -22,11 +22,11 @@ TEST(StubConcurrency, GatewaysAndWritersServeManyThreadsAtOnce) {
   const LoadedModule window("window_stub");
   void* const gateway_entries[] = {spectral.entry("gw_fftw"), window.entry("gw_gui"),
                                    figure.entry("gw_graphic_objects")};
-  void* const withfftw_ = spectral.entry("withfftw_");
-  void* const get_property = figure.entry("getGraphicObjectProperty");
+  void* const zero_through_first = spectral.entry("withfftw_");
+  void* const null_through_fourth = figure.entry("getGraphicObjectProperty");
   for (void* entry : gateway_entries) ASSERT_NE(entry, nullptr);
-  ASSERT_NE(withfftw_, nullptr);
-  ASSERT_NE(get_property, nullptr);
+  ASSERT_NE(zero_through_first, nullptr);
+  ASSERT_NE(null_through_fourth, nullptr);
   textsink_take_reports();
 
   std::atomic<int> wrong{0};
@@ -39,10 +39,11 @@ TEST(StubConcurrency, GatewaysAndWritersServeManyThreadsAtOnce) {
             if (host_call<std::uint64_t>(entry, HostArgs{}) != 0) ++wrong;
           std::int32_t answer = -1;
           void* value = &answer;
-          if (host_call<std::uint64_t>(withfftw_, {reinterpret_cast<std::uintptr_t>(&answer)}) != 0 ||
-              answer != 0)
+          const auto answer_slot = reinterpret_cast<std::uintptr_t>(&answer);
+          const auto value_slot = reinterpret_cast<std::uintptr_t>(&value);
+          if (host_call<std::uint64_t>(zero_through_first, {answer_slot}) != 0 || answer != 0)
             ++wrong;
-          host_call<void>(get_property, {0, 0, 0, reinterpret_cast<std::uintptr_t>(&value)});
+          host_call<void>(null_through_fourth, {0, 0, 0, value_slot});
           if (value != nullptr) ++wrong;
         }
       });

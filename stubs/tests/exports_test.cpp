@@ -156,7 +156,8 @@ TEST_P(ExportAnswer, IsFixedWhateverTheArguments) {
 INSTANTIATE_TEST_SUITE_P(Stubs, ExportAnswer, ::testing::ValuesIn(expected_exports()),
                          [](const auto& info) {
                            std::string name = info.param.symbol;
-                           std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                           std::ranges::replace_if(
+                               name, [](char c) { return !std::isalnum(c); }, '_');
                            return name;
                          });
 

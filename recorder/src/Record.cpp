@@ -53,7 +53,7 @@ std::string ChosenDeviceName() {
   Pa_CloseStream(Stream);
   sf_write_sync(MyFile);
   sf_close(MyFile);
-  QCoreApplication::quit();
+  QCoreApplication::exit(0);
   std::exit(EXIT_SUCCESS);
 }
 
@@ -82,13 +82,10 @@ void Record() {
   Running = true;
 
   BuildRecordWindow();
-  static CloseEndsRun closeEndsRun;
-  Frame->installEventFilter(&closeEndsRun);
-  RecordWindow->installEventFilter(&closeEndsRun);
 
   // The main loop must not run again once a run has begun; if setting up fails below,
-  // the Start handler returns and the program ends.
-  QCoreApplication::quit();
+  // the Start handler returns and the program ends. Unlike quit(), exit() closes no window.
+  QCoreApplication::exit(0);
 
   MyFile = CreateRecordFile(FileName->text().toStdString());
   if (MyFile == nullptr) return;
@@ -103,5 +100,8 @@ void Record() {
     sf_close(MyFile);  // leaves a valid WAV file without samples
     return;
   }
+  static CloseEndsRun closeEndsRun;
+  Frame->installEventFilter(&closeEndsRun);
+  RecordWindow->installEventFilter(&closeEndsRun);
   PumpLoop();
 }

@@ -21,6 +21,8 @@ function(kit_export_list target list_file)
     set(list_file "${CMAKE_CURRENT_SOURCE_DIR}/${list_file}")
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${list_file}")
+  # Kept for the checks that compare the built library with its list.
+  set_property(TARGET ${target} PROPERTY KIT_EXPORT_LIST "${list_file}")
   file(STRINGS "${list_file}" lines)
   set(elf_names)
   set(pe_entries)

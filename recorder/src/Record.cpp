@@ -1,0 +1,3 @@
+#include "Record.h"
+
+void Record() {}

@@ -80,6 +80,7 @@ bool CloseWindow(const std::string& title) {
   event.data.data32[0] = Atom(c.get(), "WM_DELETE_WINDOW");
   event.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(c.get(), 0, found->window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-  xcb_flush(c.get());
+  // A round trip makes sure the server has handled the event before the connection closes.
+  std::free(xcb_get_input_focus_reply(c.get(), xcb_get_input_focus(c.get()), nullptr));
   return true;
 }

@@ -66,15 +66,13 @@ function(kit_pe_check target)
                    ${args} --imports ${ARG_IMPORTS})
 endfunction()
 
-# kit_import_library(<name> <def-file>): an import library for a DLL outside this system,
-# made from a .def file of ours; link against the target <name>.
+# kit_import_library(<name> <def-file>): makes lib<name>.a, an import library for a DLL
+# outside this system, from a .def file of ours; sets KIT_IMPORT_LIBRARY to its path.
+# Made at configure time, so that find modules may take it as a found library.
 function(kit_import_library name def_file)
   set(lib "${CMAKE_CURRENT_BINARY_DIR}/lib${name}.a")
-  add_custom_command(OUTPUT "${lib}"
-    COMMAND "${CMAKE_DLLTOOL}" --input-def "${def_file}" --output-lib "${lib}"
-    DEPENDS "${def_file}" VERBATIM)
-  add_custom_target(${name}_import_library DEPENDS "${lib}")
-  add_library(${name} UNKNOWN IMPORTED GLOBAL)
-  set_target_properties(${name} PROPERTIES IMPORTED_LOCATION "${lib}")
-  add_dependencies(${name} ${name}_import_library)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${def_file}")
+  execute_process(COMMAND "${CMAKE_DLLTOOL}" --input-def "${def_file}" --output-lib "${lib}"
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set(KIT_IMPORT_LIBRARY "${lib}" PARENT_SCOPE)
 endfunction()

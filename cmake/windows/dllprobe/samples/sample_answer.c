@@ -1,0 +1,1 @@
+int sample_answer(void) { return 1; }

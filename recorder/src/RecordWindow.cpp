@@ -22,7 +22,7 @@ void SizeInCharacters(QPlainTextEdit* box, int lines, int chars) {
   const int frame = 2 * box->frameWidth();
   const int margin = 2 * static_cast<int>(box->document()->documentMargin());
   box->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('0')) * chars + frame + margin);
-  box->setFixedHeight(metrics.lineSpacing() * lines + frame + margin);
+  box->setFixedHeight(metrics.lineSpacing() * lines + frame + margin + 2);
 }
 
 }  // namespace
@@ -34,6 +34,8 @@ void BuildRecordWindow() {
   RecordTimeText = new QPlainTextEdit(QStringLiteral("TEXT"));
   RecordTimeText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   RecordTimeText->setLineWrapMode(QPlainTextEdit::NoWrap);
+  RecordTimeText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  RecordTimeText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SizeInCharacters(RecordTimeText, kStatusLines, kStatusChars);
 
   auto* stop = new QPushButton(QStringLiteral("Stop - Beenden"));

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ using alsa_fixture::counting_stereo;
 constexpr int kRate = 48000;
 
 // Exit codes by which a child reports what went wrong inside it.
-enum ChildFailure { kHung = 90, kWrongStatusText = 91, kWrongBox = 92, kNoBox = 93, kWindowGone = 94 };
+enum ChildFailure { kHung = 90, kWrongStatusText = 91, kWrongBox = 92, kNoBox = 93, kWindowGone = 94, kWrongWindow = 95 };
 
 struct Settings {
   std::string device;
@@ -93,11 +94,18 @@ class RecordingTest : public testing::Test {
   std::optional<alsa_fixture::VirtualAlsa> devices_;
 };
 
-void ExpectStatusTextShown() {
+// Both windows stay open during the run, and the status box shows the capture's status text.
+void ExpectRecordingWindow() {
   if (!Frame->isVisible() || !RecordWindow->isVisible()) std::_Exit(kWindowGone);
+  if (RecordWindow->windowTitle() != "Aufnahme ..." || RecordTimeText->isReadOnly() ||
+      ButtonIn(RecordWindow, "Stop - Beenden") == nullptr)
+    std::_Exit(kWrongWindow);
   const QStringList lines = RecordTimeText->toPlainText().split('\n');
-  if (lines.size() != 4 || !lines[0].startsWith("Zeit in Sekunden: ") || !lines[3].startsWith("Signal: "))
+  if (lines.size() != 4 || !lines[0].startsWith("Zeit in Sekunden: ") || !lines[1].startsWith("Zeit in Minuten: ") ||
+      !lines[2].startsWith("Gesamt: ") || !lines[2].endsWith(" %") || !lines[3].startsWith("Signal: "))
     std::_Exit(kWrongStatusText);
+  if (const char* shot = std::getenv("SCREENSHOT"))
+    QGuiApplication::primaryScreen()->grabWindow(RecordWindow->winId()).save(shot);
 }
 
 TEST_F(RecordingTest, StopEndsARealTimeRecordingWithEverySampleOfTheLeftChannel) {
@@ -113,7 +121,7 @@ TEST_F(RecordingTest, StopEndsARealTimeRecordingWithEverySampleOfTheLeftChannel)
     Settings run{alsa_fixture::kLiveDevice, "15", file, {}};
     run.actions.emplace_back(300ms, [] { ButtonIn(Frame, "Start")->click(); });  // ignored during a run
     run.actions.emplace_back(1500ms, [stop = stop] {
-      ExpectStatusTextShown();
+      ExpectRecordingWindow();
       stop();
     });
     EXPECT_EXIT(RecordInThisProcess(run), testing::ExitedWithCode(0), "");

@@ -34,9 +34,12 @@ enum class Fit { Left, Right, Full };
 Qt::Alignment AlignmentOf(Fit fit) {
   // Vertical centring keeps every control at its natural height.
   switch (fit) {
-    case Fit::Left: return Qt::AlignLeft | Qt::AlignVCenter;
-    case Fit::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case Fit::Full: break;
+    case Fit::Left:
+      return Qt::AlignLeft | Qt::AlignVCenter;
+    case Fit::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case Fit::Full:
+      break;
   }
   return Qt::AlignVCenter;
 }
@@ -86,7 +89,7 @@ void BuildMainWindow(const std::vector<std::string>& deviceNames) {
   Select = new QComboBox;
   Select->setEditable(true);
   Select->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes an entry
-  Select->setCompleter(nullptr);                   // nor is it completed to one
+  Select->setCompleter(nullptr);                 // nor is it completed to one
   Select->setMinimumContentsLength(kEntryChars);
   Select->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   SetItems(SelectList);

@@ -8,12 +8,12 @@ class QLineEdit;
 class QWidget;
 
 extern std::vector<std::string> SelectList;  // names offered by the drop-down
-extern QComboBox* Select;                     // editable drop-down of device names
-extern QLineEdit* RecordTime;                 // minutes, free text
-extern QLineEdit* FileName;                   // output file name, free text
-extern QWidget* Frame;                        // the main window
-extern int W;                                 // screen width in pixels, read once at start-up
-extern int H;                                 // screen height in pixels, read once at start-up
+extern QComboBox* Select;                    // editable drop-down of device names
+extern QLineEdit* RecordTime;                // minutes, free text
+extern QLineEdit* FileName;                  // output file name, free text
+extern QWidget* Frame;                       // the main window
+extern int W;                                // screen width in pixels, read once at start-up
+extern int H;                                // screen height in pixels, read once at start-up
 
 // Builds, places and shows the main window with the given device names as entries.
 void BuildMainWindow(const std::vector<std::string>& deviceNames);

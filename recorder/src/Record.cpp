@@ -43,8 +43,9 @@ std::string ChosenDeviceName() {
 }
 
 [[noreturn]] void RefuseDevice(const std::string& name) {
-  QMessageBox::information(Frame, QStringLiteral("Fehler"),
-                           "'" + QString::fromStdString(name) + QString::fromUtf8("' unterstützt keine 48 kHz stereo Aufnahme!"));
+  QMessageBox::information(
+      Frame, QStringLiteral("Fehler"),
+      "'" + QString::fromStdString(name) + QString::fromUtf8("' unterstützt keine 48 kHz stereo Aufnahme!"));
   std::exit(EXIT_SUCCESS);
 }
 

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -90,7 +92,8 @@ TEST_F(MainWindowTest, GridHoldsEveryControlAsLaidOut) {
     grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
     QLayoutItem* item = grid->itemAt(i);
     const QString text = TextOf(item->widget());
-    const auto cell = std::find_if(std::begin(cells), std::end(cells), [&](const Cell& c) { return c.text == text; });
+    const auto cell =
+        std::find_if(std::begin(cells), std::end(cells), [&](const Cell& c) { return c.text == text; });
     ASSERT_NE(cell, std::end(cells)) << text.toStdString();
     EXPECT_EQ(row, cell->row) << text.toStdString();
     EXPECT_EQ(column, cell->column) << text.toStdString();
@@ -128,12 +131,13 @@ TEST_F(MainWindowTest, DropDownOffersEveryNameAndShowsTheFirst) {
 }
 
 TEST_F(MainWindowTest, DropDownListsTheAudioDevicesInPortAudioOrder) {
-  alsa_fixture::ScratchDir dir;
-  alsa_fixture::VirtualAlsa devices(dir.path(), alsa_fixture::counting_stereo(4800));
+  TempDir dir;
+  alsa_fixture::VirtualAlsa devices(dir.Path(), alsa_fixture::counting_stereo(4800));
   devices.apply_to_this_process();
   Build(ListDeviceNames());
   QStringList expected;
-  for (const auto& name : alsa_fixture::PortAudioSession(devices).device_names()) expected << QString::fromStdString(name);
+  for (const auto& name : alsa_fixture::PortAudioSession(devices).device_names())
+    expected << QString::fromStdString(name);
   EXPECT_EQ(Entries(), expected);
   EXPECT_TRUE(expected.contains(alsa_fixture::kLiveDevice));
   EXPECT_TRUE(expected.contains(alsa_fixture::kPlaybackOnlyDevice));
@@ -178,7 +182,7 @@ TEST_F(MainWindowTest, MinusAndPlusButtonsRewriteTheMinutes) {
     const char* before;
     const char* button;
     const char* after;
-  } cases[] = {{"15", "-", "14"}, {"1", "-", "1"}, {"75", "-", "74"}, {"59", "+", "60"},
+  } cases[] = {{"15", "-", "14"}, {"1", "-", "1"},     {"75", "-", "74"}, {"59", "+", "60"},
                {"-5", "+", "-4"}, {"2.5", "+", "2.5"}, {"", "-", ""}};
   for (const auto& c : cases) {
     RecordTime->setText(c.before);

@@ -57,9 +57,19 @@ TEST(MinutesText, NumbersOfAnySize) {
 
 TEST(MinutesText, RecordMinutesClampsToOneHour) {
   const std::pair<std::string, std::optional<int>> cases[] = {
-      {"0", 1},       {"-7", 1},   {"61", 60},         {k30Digits, 60},         {" 15 ", 15},
-      {"+5", 5},      {"007", 7},  {"1", 1},           {"60", 60},              {"-" + k30Digits, 1},
-      {"", std::nullopt}, {"15.5", std::nullopt}, {"fünf", std::nullopt},
+      {"0", 1},
+      {"-7", 1},
+      {"61", 60},
+      {k30Digits, 60},
+      {" 15 ", 15},
+      {"+5", 5},
+      {"007", 7},
+      {"1", 1},
+      {"60", 60},
+      {"-" + k30Digits, 1},
+      {"", std::nullopt},
+      {"15.5", std::nullopt},
+      {"fünf", std::nullopt},
   };
   for (const auto& [text, minutes] : cases) EXPECT_EQ(RecordMinutes(text), minutes) << '"' << text << '"';
 }

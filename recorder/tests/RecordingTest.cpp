@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,7 +34,14 @@ using alsa_fixture::counting_stereo;
 constexpr int kRate = 48000;
 
 // Exit codes by which a child reports what went wrong inside it.
-enum ChildFailure { kHung = 90, kWrongStatusText = 91, kWrongBox = 92, kNoBox = 93, kWindowGone = 94, kWrongWindow = 95 };
+enum ChildFailure {
+  kHung = 90,
+  kWrongStatusText = 91,
+  kWrongBox = 92,
+  kNoBox = 93,
+  kWindowGone = 94,
+  kWrongWindow = 95
+};
 
 struct Settings {
   std::string device;
@@ -74,11 +83,11 @@ class RecordingTest : public testing::Test {
 
   void UseSource(std::size_t frames) {
     source_ = counting_stereo(frames);
-    devices_.emplace(dir_.path(), source_);
+    devices_.emplace(dir_.Path(), source_);
     devices_->apply_to_this_process();
   }
 
-  std::string File(const char* name) const { return (dir_.path() / name).string(); }
+  std::string File(const char* name) const { return (dir_.Path() / name).string(); }
 
   // The source's left channel from its start, as many samples as the file holds.
   void ExpectLeftChannelOfSource(const WavContents& wav) const {
@@ -89,7 +98,7 @@ class RecordingTest : public testing::Test {
       ASSERT_EQ(wav.samples[i], source_[2 * i]) << "sample " << i;
   }
 
-  alsa_fixture::ScratchDir dir_;
+  TempDir dir_;
   std::vector<std::int16_t> source_;
   std::optional<alsa_fixture::VirtualAlsa> devices_;
 };
@@ -101,8 +110,9 @@ void ExpectRecordingWindow() {
       ButtonIn(RecordWindow, "Stop - Beenden") == nullptr)
     std::_Exit(kWrongWindow);
   const QStringList lines = RecordTimeText->toPlainText().split('\n');
-  if (lines.size() != 4 || !lines[0].startsWith("Zeit in Sekunden: ") || !lines[1].startsWith("Zeit in Minuten: ") ||
-      !lines[2].startsWith("Gesamt: ") || !lines[2].endsWith(" %") || !lines[3].startsWith("Signal: "))
+  if (lines.size() != 4 || !lines[0].startsWith("Zeit in Sekunden: ") ||
+      !lines[1].startsWith("Zeit in Minuten: ") || !lines[2].startsWith("Gesamt: ") ||
+      !lines[2].endsWith(" %") || !lines[3].startsWith("Signal: "))
     std::_Exit(kWrongStatusText);
   if (const char* shot = std::getenv("SCREENSHOT"))
     QGuiApplication::primaryScreen()->grabWindow(RecordWindow->winId()).save(shot);
@@ -134,17 +144,20 @@ TEST_F(RecordingTest, StopEndsARealTimeRecordingWithEverySampleOfTheLeftChannel)
 TEST_F(RecordingTest, TimeLimitEndsTheRunAfterOneMorePassingBlock) {
   UseSource(62 * kRate);
   const std::string file = File("eine Minute.wav");
-  EXPECT_EXIT(RecordInThisProcess({alsa_fixture::kFastDevice, "1", file, {}}), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(RecordInThisProcess({alsa_fixture::kFastDevice, "1", file, {}}), testing::ExitedWithCode(0),
+              "");
   const WavContents wav = ReadWav(file);
   ExpectLeftChannelOfSource(wav);
   EXPECT_GT(wav.samples.size(), static_cast<std::size_t>(60 * kRate));
-  EXPECT_LE(wav.samples.size(), static_cast<std::size_t>(60 * kRate + 8192)) << "at most one block past the limit";
+  EXPECT_LE(wav.samples.size(), static_cast<std::size_t>(60 * kRate + 8192))
+      << "at most one block past the limit";
 }
 
 TEST_F(RecordingTest, MinutesAreClampedToOneHour) {
   UseSource(kRate);
-  const std::pair<const char*, int> cases[] = {{"0", 1},    {"-7", 1},   {"61", 60}, {"123456789012345678901234567890", 60},
-                                               {" 15 ", 15}, {"+5", 5},   {"007", 7}};
+  const std::pair<const char*, int> cases[] = {
+      {"0", 1},     {"-7", 1}, {"61", 60}, {"123456789012345678901234567890", 60},
+      {" 15 ", 15}, {"+5", 5}, {"007", 7}};
   for (const auto& [text, minutes] : cases) {
     Settings run{alsa_fixture::kLiveDevice, text, File("x.wav"), {}};
     run.actions.emplace_back(200ms, [] { std::_Exit(Len); });
@@ -164,13 +177,16 @@ TEST_F(RecordingTest, MinutesThatAreNoWholeNumberStartNothing) {
 
 TEST_F(RecordingTest, DeviceThatCannotRecordStereoAt48kHzIsNamedInABoxThenTheProgramEnds) {
   UseSource(kRate);
-  for (const std::string device : {alsa_fixture::kMonoDevice, alsa_fixture::kPlaybackOnlyDevice, "Gibt es nicht"}) {
+  for (const std::string device :
+       {alsa_fixture::kMonoDevice, alsa_fixture::kPlaybackOnlyDevice, "Gibt es nicht"}) {
     Settings run{device, "15", File("nie.wav"), {}};
     run.actions.emplace_back(300ms, [device] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) std::_Exit(kNoBox);
-      const QString expected = "'" + QString::fromStdString(device) + QString::fromUtf8("' unterstützt keine 48 kHz stereo Aufnahme!");
-      if (box->windowTitle() != "Fehler" || box->text() != expected || RecordWindow != nullptr) std::_Exit(kWrongBox);
+      const QString expected = "'" + QString::fromStdString(device) +
+                               QString::fromUtf8("' unterstützt keine 48 kHz stereo Aufnahme!");
+      if (box->windowTitle() != "Fehler" || box->text() != expected || RecordWindow != nullptr)
+        std::_Exit(kWrongBox);
       box->accept();
     });
     EXPECT_EXIT(RecordInThisProcess(run), testing::ExitedWithCode(0), "") << device;
@@ -181,7 +197,8 @@ TEST_F(RecordingTest, DeviceThatCannotRecordStereoAt48kHzIsNamedInABoxThenThePro
 TEST_F(RecordingTest, FileThatCannotBeCreatedEndsTheProgramQuietly) {
   UseSource(kRate);
   const std::string file = File("fehlt/aufnahme.wav");
-  EXPECT_EXIT(RecordInThisProcess({alsa_fixture::kFastDevice, "15", file, {}}), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(RecordInThisProcess({alsa_fixture::kFastDevice, "15", file, {}}), testing::ExitedWithCode(0),
+              "");
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 

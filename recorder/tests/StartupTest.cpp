@@ -4,19 +4,20 @@
 #include "alsa_fixture/portaudio_session.hpp"
 #include "alsa_fixture/virtual_alsa.hpp"
 
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using alsa_fixture::Listing;
-using alsa_fixture::ScratchDir;
 using alsa_fixture::VirtualAlsa;
 
 constexpr double kPatience = 30;  // seconds; only a hung process takes this long
 
 TEST(Startup, ClosingTheMainWindowExitsWithSuccess) {
-  ScratchDir dir;
-  VirtualAlsa devices(dir.path(), alsa_fixture::counting_stereo(48000));
+  TempDir dir;
+  VirtualAlsa devices(dir.Path(), alsa_fixture::counting_stereo(48000));
   ChildProcess recorder(RECORDER_PROGRAM, devices.child_environment());
   const auto window = WaitForWindow("Aufnahme", kPatience);
   ASSERT_TRUE(window) << "no main window";
@@ -27,8 +28,8 @@ TEST(Startup, ClosingTheMainWindowExitsWithSuccess) {
 }
 
 TEST(Startup, AudioLayerFailureExitsWithFailureBeforeAnyWindow) {
-  ScratchDir dir;
-  VirtualAlsa devices(dir.path(), alsa_fixture::counting_stereo(48000), Listing::fails);
+  TempDir dir;
+  VirtualAlsa devices(dir.Path(), alsa_fixture::counting_stereo(48000), Listing::fails);
   ChildProcess recorder(RECORDER_PROGRAM, devices.child_environment());
   const auto status = recorder.WaitForExit(kPatience);
   ASSERT_TRUE(status) << "the recorder kept running";

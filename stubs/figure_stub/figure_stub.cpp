@@ -14,9 +14,7 @@ void deleteDataObject() {}
 void deleteGraphicObject() {}
 PlaceholderResult getFigureFromIndex() { return 0; }
 // The object, property and type arguments are never read; the value slot gets null.
-void getGraphicObjectProperty(std::intptr_t, std::intptr_t, std::intptr_t, void** value) {
-  *value = nullptr;
-}
+void getGraphicObjectProperty(std::intptr_t, std::intptr_t, std::intptr_t, void** value) { *value = nullptr; }
 PlaceholderResult getValidDefaultFigureId() { return 0; }
 PlaceholderResult gw_graphic_objects() { return report_not_installed("graphic_objects"); }
 PlaceholderResult korHasFigures() { return 0; }

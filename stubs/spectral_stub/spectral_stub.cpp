@@ -5,7 +5,7 @@
 
 // The host calls these two members by their C++ names; nothing else of the class exists.
 class FFTWModule {
-public:
+ public:
   static int Load();
   static int Unload();
 };

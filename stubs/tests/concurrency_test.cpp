@@ -41,8 +41,7 @@ TEST(StubConcurrency, GatewaysAndWritersServeManyThreadsAtOnce) {
           void* value = &answer;
           const auto answer_slot = reinterpret_cast<std::uintptr_t>(&answer);
           const auto value_slot = reinterpret_cast<std::uintptr_t>(&value);
-          if (host_call<std::uint64_t>(zero_through_first, {answer_slot}) != 0 || answer != 0)
-            ++wrong;
+          if (host_call<std::uint64_t>(zero_through_first, {answer_slot}) != 0 || answer != 0) ++wrong;
           host_call<void>(null_through_fourth, {0, 0, 0, value_slot});
           if (value != nullptr) ++wrong;
         }

@@ -53,7 +53,7 @@ TEST_P(LibraryFile, ImportsOnlyWhatItsGatewayNeedsAndBindsThemAtLoad) {
 
 // A result slot between guard bytes that hold a marker no export may touch.
 class GuardedSlot {
-public:
+ public:
   explicit GuardedSlot(std::size_t width) : width_(width) { bytes_.fill(kMarker); }
 
   std::uintptr_t address() { return reinterpret_cast<std::uintptr_t>(bytes_.data() + kGuard); }
@@ -66,7 +66,7 @@ public:
     }
   }
 
-private:
+ private:
   static constexpr unsigned char kMarker = 0xA5;
   static constexpr std::size_t kGuard = 16;
   std::size_t width_;
@@ -153,12 +153,11 @@ TEST_P(ExportAnswer, IsFixedWhateverTheArguments) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stubs, ExportAnswer, ::testing::ValuesIn(expected_exports()),
-                         [](const auto& info) {
-                           std::string name = info.param.symbol;
-                           std::ranges::replace_if(
-                               name, [](char c) { return !std::isalnum(c); }, '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Stubs, ExportAnswer, ::testing::ValuesIn(expected_exports()), [](const auto& info) {
+  std::string name = info.param.symbol;
+  std::ranges::replace_if(
+      name, [](char c) { return !std::isalnum(c); }, '_');
+  return name;
+});
 
 }  // namespace

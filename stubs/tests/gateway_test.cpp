@@ -17,9 +17,7 @@ namespace {
 
 enum class Catalogue { None, Translated, KeyWithoutLineFeed };
 
-std::string untranslated(const std::string& name) {
-  return "Korvum '" + name + "' module not installed.\n";
-}
+std::string untranslated(const std::string& name) { return "Korvum '" + name + "' module not installed.\n"; }
 
 std::string translated(const std::string& name) {
   return "Le module Korvum '" + name + "' n'est pas installé.\n";
@@ -27,23 +25,21 @@ std::string translated(const std::string& name) {
 
 // A gateway of a module that stays loaded while the test calls it.
 class LoadedGateway {
-public:
+ public:
   explicit LoadedGateway(const Gateway& gateway)
       : module_(gateway.library), entry_(module_.entry(gateway.symbol)) {
     if (entry_ == nullptr) throw std::runtime_error(std::string("no ") + gateway.symbol);
   }
 
-  std::uint64_t operator()(const HostArgs& args = {}) const {
-    return host_call<std::uint64_t>(entry_, args);
-  }
+  std::uint64_t operator()(const HostArgs& args = {}) const { return host_call<std::uint64_t>(entry_, args); }
 
-private:
+ private:
   LoadedModule module_;
   void* entry_;
 };
 
 class GatewayTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     textsink_take_reports();
     textsink_set_result(0);
@@ -62,12 +58,11 @@ protected:
     setenv("LOCPATH", TEST_LOCALE_DIR, 1);
     unsetenv("LANGUAGE");
     ASSERT_NE(std::setlocale(LC_ALL, TEST_LOCALE), nullptr);
-    const char* domain = catalogue == Catalogue::Translated ? "stubs_translated"
-                                                            : "stubs_key_without_line_feed";
+    const char* domain =
+        catalogue == Catalogue::Translated ? "stubs_translated" : "stubs_key_without_line_feed";
     bindtextdomain(domain, TEST_CATALOGUE_DIR);
     textdomain(domain);
   }
-
 };
 
 struct CatalogueCase {
@@ -84,9 +79,8 @@ constexpr CatalogueCase kCatalogueCases[] = {
     {"KeyWithoutLineFeed", Catalogue::KeyWithoutLineFeed, untranslated},
 };
 
-class GatewayReport
-    : public GatewayTest,
-      public ::testing::WithParamInterface<std::tuple<CatalogueCase, Gateway>> {};
+class GatewayReport : public GatewayTest,
+                      public ::testing::WithParamInterface<std::tuple<CatalogueCase, Gateway>> {};
 
 TEST_P(GatewayReport, EveryCallReportsError999WithTheUntranslatedName) {
   const auto& [c, gateway] = GetParam();
@@ -122,9 +116,9 @@ TEST_P(GatewayCall, TranslatesAnewOnEveryCall) {
     make_current(catalogue);
     call();
   }
-  EXPECT_EQ(textsink_take_reports(), (std::vector<TextsinkReport>{{999, untranslated(name)},
-                                                                  {999, translated(name)},
-                                                                  {999, untranslated(name)}}));
+  EXPECT_EQ(textsink_take_reports(),
+            (std::vector<TextsinkReport>{
+                {999, untranslated(name)}, {999, translated(name)}, {999, untranslated(name)}}));
 }
 
 TEST_P(GatewayCall, ReturnsZeroWhateverKorerrorAnswers) {

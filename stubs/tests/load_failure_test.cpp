@@ -70,11 +70,9 @@ std::vector<LoadCase> load_cases() {
   for (const std::string library : stub_libraries()) {
     if (has_gateway(library)) {
       cases.push_back({library, "Textsink", TEXTSINK_DIR, nullptr});
-      cases.push_back(
-          {library, "TextsinkWithoutKorerror", TEXTSINK_WITHOUT_KORERROR_DIR, "Korerror"});
+      cases.push_back({library, "TextsinkWithoutKorerror", TEXTSINK_WITHOUT_KORERROR_DIR, "Korerror"});
     }
-    cases.push_back({library, "NoTextsink", nullptr,
-                     has_gateway(library) ? "libtextsink.so" : nullptr});
+    cases.push_back({library, "NoTextsink", nullptr, has_gateway(library) ? "libtextsink.so" : nullptr});
   }
   return cases;
 }
@@ -93,8 +91,6 @@ TEST_P(ModuleLoad, SucceedsOnlyWithEveryImportAtHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stubs, ModuleLoad, ::testing::ValuesIn(load_cases()),
-                         [](const auto& info) {
-                           return info.param.library + "_" + info.param.textsink;
-                         });
+                         [](const auto& info) { return info.param.library + "_" + info.param.textsink; });
 
 }  // namespace

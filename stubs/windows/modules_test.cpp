@@ -29,21 +29,24 @@ const std::vector<Answers> kAnswers = {
     {"spectral_stub", Answer::Zero, {"withfftw"}},
     {"spectral_stub", Answer::ZeroThroughFirst, {"withfftw_"}},
     {"vmbridge_stub", Answer::One, {"ExecuteInitialHooks", "canCloseMainKorvumObject"}},
-    {"vmbridge_stub", Answer::Zero,
+    {"vmbridge_stub",
+     Answer::Zero,
      {"InitializeJVM", "TerminateJVM", "addToClasspath", "addToLibrarypath", "getKorvumJNIEnv",
       "getKorvumJavaVM", "getKorvumObject", "loadBackGroundClassPath", "loadOnUseClassPath"}},
     {"vmbridge_stub", Answer::NoValue, {"forceCloseMainKorvumObject"}},
     {"browser_stub", Answer::NoValue, {"FileBrowserChDir", "UpdateBrowseVar"}},
     {"window_stub", Answer::One, {"InitializeGUI", "TerminateGUI", "isVisibleMainWindow"}},
-    {"window_stub", Answer::NoValue,
+    {"window_stub",
+     Answer::NoValue,
      {"deiconifyMainWindow", "iconifyMainWindow", "maximizeMainWindow", "normalMainWindow",
       "setVisibleMainWindow"}},
-    {"figure_stub", Answer::Zero,
-     {"cloneAxesModel", "createDataObject", "createFigure", "createGraphicObject",
-      "createNewFigureWithAxes", "createSubWin", "getFigureFromIndex", "getValidDefaultFigureId",
-      "korHasFigures", "korIsExistingFigure", "setGraphicObjectProperty",
-      "setGraphicObjectPropertyAndNoWarn"}},
-    {"figure_stub", Answer::NoValue,
+    {"figure_stub",
+     Answer::Zero,
+     {"cloneAxesModel", "createDataObject", "createFigure", "createGraphicObject", "createNewFigureWithAxes",
+      "createSubWin", "getFigureFromIndex", "getValidDefaultFigureId", "korHasFigures", "korIsExistingFigure",
+      "setGraphicObjectProperty", "setGraphicObjectPropertyAndNoWarn"}},
+    {"figure_stub",
+     Answer::NoValue,
      {"deleteDataObject", "deleteGraphicObject", "releaseGraphicObjectProperty",
       "setGraphicObjectRelationship"}},
     {"figure_stub", Answer::NullThroughFourth, {"getGraphicObjectProperty"}},
@@ -66,9 +69,7 @@ class Module {
   Module(const Module&) = delete;
   Module& operator=(const Module&) = delete;
   HMODULE handle() const { return handle_; }
-  void* entry(const char* name) const {
-    return reinterpret_cast<void*>(GetProcAddress(handle_, name));
-  }
+  void* entry(const char* name) const { return reinterpret_cast<void*>(GetProcAddress(handle_, name)); }
 
  private:
   HMODULE handle_;
@@ -105,8 +106,8 @@ TEST_P(EveryModule, FindsEachExportByNameAndByItsOrdinal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, EveryModule,
-                         testing::Values("spectral_stub", "vmbridge_stub", "browser_stub",
-                                         "window_stub", "figure_stub"));
+                         testing::Values("spectral_stub", "vmbridge_stub", "browser_stub", "window_stub",
+                                         "figure_stub"));
 
 void ExpectAnswer(void* entry, Answer answer, const HostArgs& stray) {
   HostArgs args = stray;
@@ -185,9 +186,9 @@ TEST_P(Gateways, ReportTheTranslationOfTheMessageWithTheNameUntranslated) {
   standin_translate(kMessage, "Le module Korvum '%s' n'est pas install\xc3\xa9.\n");
   EXPECT_EQ(host_call<std::uint64_t>(gateway, {}), 0u);
   const std::string name = GetParam().module_name;
-  EXPECT_EQ(textsink_take_reports(),
-            (std::vector<TextsinkReport>{
-                {999, "Le module Korvum '" + name + "' n'est pas install\xc3\xa9.\n"}}));
+  EXPECT_EQ(
+      textsink_take_reports(),
+      (std::vector<TextsinkReport>{{999, "Le module Korvum '" + name + "' n'est pas install\xc3\xa9.\n"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, Gateways, testing::ValuesIn(kGateways));

@@ -87,12 +87,17 @@ TEST(VersionInfo, AsTheModuleDescribesItself) {
   ASSERT_EQ(fixed_size, sizeof(VS_FIXEDFILEINFO));
   VS_FIXEDFILEINFO fixed;
   std::memcpy(&fixed, fixed_at, sizeof fixed);
-  const std::vector<std::pair<DWORD, DWORD>> fields = {
-      {fixed.dwFileVersionMS, 2026u << 16}, {fixed.dwFileVersionLS, 1u << 16},
-      {fixed.dwProductVersionMS, 0}, {fixed.dwProductVersionLS, 0},
-      {fixed.dwFileFlagsMask, 0x17}, {fixed.dwFileFlags, 0},
-      {fixed.dwFileOS, 4}, {fixed.dwFileType, 0}, {fixed.dwFileSubtype, 0},
-      {fixed.dwFileDateMS, 0}, {fixed.dwFileDateLS, 0}};
+  const std::vector<std::pair<DWORD, DWORD>> fields = {{fixed.dwFileVersionMS, 2026u << 16},
+                                                       {fixed.dwFileVersionLS, 1u << 16},
+                                                       {fixed.dwProductVersionMS, 0},
+                                                       {fixed.dwProductVersionLS, 0},
+                                                       {fixed.dwFileFlagsMask, 0x17},
+                                                       {fixed.dwFileFlags, 0},
+                                                       {fixed.dwFileOS, 4},
+                                                       {fixed.dwFileType, 0},
+                                                       {fixed.dwFileSubtype, 0},
+                                                       {fixed.dwFileDateMS, 0},
+                                                       {fixed.dwFileDateLS, 0}};
   for (size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(fields[i].first, fields[i].second) << "field " << i;
 
   auto [translation, translation_size] = Query(block, L"\\VarFileInfo\\Translation");
@@ -117,18 +122,19 @@ TEST(VersionInfo, AsTheModuleDescribesItself) {
 TEST(Resources, ManifestAndVersionUnderTheirLanguages) {
   HMODULE module = LoadLibraryExW(expected.dll.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(module, nullptr);
-  HRSRC manifest = FindResourceExW(module, RT_MANIFEST, MAKEINTRESOURCEW(2),
-                                   MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+  HRSRC manifest =
+      FindResourceExW(module, RT_MANIFEST, MAKEINTRESOURCEW(2), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
   EXPECT_EQ(manifest != nullptr, expected.manifest);
   if (manifest != nullptr) {
     const char* text = static_cast<const char*>(LockResource(LoadResource(module, manifest)));
     std::string xml(text, SizeofResource(module, manifest));
     EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"", 0), 0u) << xml;
     EXPECT_NE(xml.find("<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"),
-              std::string::npos) << xml;
+              std::string::npos)
+        << xml;
   }
-  HRSRC version = FindResourceExW(module, RT_VERSION, MAKEINTRESOURCEW(1),
-                                  MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH));
+  HRSRC version =
+      FindResourceExW(module, RT_VERSION, MAKEINTRESOURCEW(1), MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH));
   EXPECT_EQ(version != nullptr, !expected.version_of.empty());
   FreeLibrary(module);
 }

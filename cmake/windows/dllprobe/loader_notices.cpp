@@ -35,8 +35,8 @@ BOOL WINAPI CountingEntry(HINSTANCE module, DWORD reason, LPVOID reserved) {
 
 LoaderRecord& RecordOf(HMODULE module) {
   // Through the generic function type, which any function pointer may be cast from.
-  auto find = reinterpret_cast<FindRecord>(reinterpret_cast<void (*)()>(
-      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "LdrFindEntryForAddress")));
+  auto find = reinterpret_cast<FindRecord>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "LdrFindEntryForAddress")));
   LoaderRecord* record = nullptr;
   if (find == nullptr || find(module, &record) != 0 || record->base != module) {
     throw std::runtime_error("no loader record for the module");

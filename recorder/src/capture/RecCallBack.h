@@ -7,5 +7,4 @@
 // left channel to MyFile and raises StopNow once the set time is exceeded or
 // a write fails. Always lets the stream go on; the recording run ends it.
 int RecCallBack(const void* input, void* output, unsigned long frames,
-    const PaStreamCallbackTimeInfo* timeInfo, PaStreamCallbackFlags statusFlags,
-    void* userData);
+                const PaStreamCallbackTimeInfo* timeInfo, PaStreamCallbackFlags statusFlags, void* userData);

@@ -12,7 +12,7 @@
 
 inline constexpr int SampleRate = 48000;
 
-extern int Len;                  // set recording time, whole minutes 1..60
-extern std::int64_t Counter;     // frames captured in this run
-extern std::atomic<int> StopNow; // 0 while recording, 1 once stopped
-extern SNDFILE* MyFile;          // the open output file
+extern int Len;                   // set recording time, whole minutes 1..60
+extern std::int64_t Counter;      // frames captured in this run
+extern std::atomic<int> StopNow;  // 0 while recording, 1 once stopped
+extern SNDFILE* MyFile;           // the open output file

@@ -1,3 +1,5 @@
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include "portaudio_session.hpp"
@@ -8,9 +10,9 @@ namespace {
 constexpr std::size_t kRate = 48000;
 
 TEST(VirtualAlsaCapture, FastDeviceDeliversTheSourceExactly) {
-  ScratchDir dir;
+  TempDir dir;
   const auto source = counting_stereo(3 * kRate);
-  VirtualAlsa devices(dir.path(), source);
+  VirtualAlsa devices(dir.Path(), source);
   PortAudioSession pa(devices);
   ASSERT_EQ(pa.init_error(), paNoError);
   for (const char* name : {kFastDevice, kOtherCaseDevice}) {
@@ -26,9 +28,9 @@ TEST(VirtualAlsaCapture, FastDeviceDeliversTheSourceExactly) {
 }
 
 TEST(VirtualAlsaCapture, LiveDeviceDeliversTheSourceInRealTimeThenSilence) {
-  ScratchDir dir;
+  TempDir dir;
   const auto source = counting_stereo(kRate);
-  VirtualAlsa devices(dir.path(), source);
+  VirtualAlsa devices(dir.Path(), source);
   PortAudioSession pa(devices);
   ASSERT_EQ(pa.init_error(), paNoError);
   const auto device = pa.device(kLiveDevice);

@@ -11,8 +11,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include <gtest/gtest.h>
-
 namespace alsa_fixture {
 namespace {
 
@@ -35,23 +33,12 @@ int collect(const void* input, void*, unsigned long frames, const PaStreamCallba
   const auto* in = static_cast<const std::int16_t*>(input);
   samples.insert(samples.end(), in, in + 2 * take);
   if (samples.size() / 2 < rec.wanted) return paContinue;
-  rec.result.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - rec.started).count();
+  rec.result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - rec.started).count();
   rec.done = true;
   return paComplete;
 }
 
 }  // namespace
-
-ScratchDir::ScratchDir() {
-  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-  path_ = std::filesystem::temp_directory_path() /
-          ("alsa_fixture_" + std::string(test->name()) + "_" + std::to_string(getpid()));
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
-
-ScratchDir::~ScratchDir() { std::filesystem::remove_all(path_); }
 
 PortAudioSession::PortAudioSession(const VirtualAlsa& devices) {
   devices.apply_to_this_process();
@@ -86,8 +73,8 @@ Capture capture(PaDeviceIndex device, std::size_t frames) {
   rec.result.samples.reserve(2 * frames);
   const auto params = stereo_48k_input(device);
   PaStream* stream = nullptr;
-  if (Pa_OpenStream(&stream, &params, nullptr, 48000, paFramesPerBufferUnspecified, paNoFlag,
-                    collect, &rec) != paNoError)
+  if (Pa_OpenStream(&stream, &params, nullptr, 48000, paFramesPerBufferUnspecified, paNoFlag, collect,
+                    &rec) != paNoError)
     throw std::runtime_error("cannot open the capture stream");
   rec.started = std::chrono::steady_clock::now();
   Pa_StartStream(stream);

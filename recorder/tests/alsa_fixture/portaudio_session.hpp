@@ -12,19 +12,6 @@
 
 namespace alsa_fixture {
 
-// A fresh directory under the system's temporary one, removed on destruction.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // Initialises PortAudio on the given devices with ALSA's and JACK's
 // messages silenced; terminates it on destruction.
 class PortAudioSession {
@@ -48,7 +35,7 @@ PaStreamParameters stereo_48k_input(PaDeviceIndex device);
 struct Capture {
   std::vector<std::int16_t> samples;  // interleaved stereo
   std::vector<unsigned long> block_frames;
-  double seconds = 0;                 // from start until the last frame
+  double seconds = 0;  // from start until the last frame
 };
 
 // Records frames from the device as the recorder does: default block size

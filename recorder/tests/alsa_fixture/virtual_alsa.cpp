@@ -23,11 +23,11 @@ std::string config_text(const std::filesystem::path& source, Listing listing) {
   std::ostringstream text;
   text << "pcm_type.realtime_file { lib \"" << ALSA_FIXTURE_MODULE << "\" }\n"
        << "pcm.\"" << kLiveDevice << "\" { type realtime_file file \"" << source.string() << "\" }\n"
-       << "pcm.\"" << kOtherCaseDevice << "\" " << fast
-       << "pcm.\"" << kFastDevice << "\" " << fast
+       << "pcm.\"" << kOtherCaseDevice << "\" " << fast << "pcm.\"" << kFastDevice << "\" " << fast
        << "pcm.\"" << kMonoDevice << "\" { type multi slaves.a { pcm { type null } channels 1 }"
        << " bindings.0 { slave a channel 0 } }\n"
-       << "pcm.\"" << kPlaybackOnlyDevice << "\" { type asym playback.pcm { type null } }\n"
+       << "pcm.\"" << kPlaybackOnlyDevice
+       << "\" { type asym playback.pcm { type null } }\n"
        // Without one entry that fails to open, PortAudio's listing aborts.
        << "pcm.\"" << kMissingCardDevice << "\" { type hw card 31 }\n";
   // PortAudio's listing requires every entry's type to be a string.

@@ -9,15 +9,14 @@
 
 namespace {
 
-std::string Str2(double val)
-{
-    char text[Str2MaxChars];
-    return {text, str2(val, text)};
+std::string Str2(double val) {
+  char text[Str2MaxChars];
+  return {text, str2(val, text)};
 }
 
 struct Case {
-    double value;
-    const char* text;
+  double value;
+  const char* text;
 };
 
 // Rounded from the exact double: halfway cases go to the even digit, and
@@ -40,37 +39,30 @@ const Case Cases[] = {
     {1e20, "100000000000000000000.00"},
 };
 
-void ExpectTable()
-{
-    for (const Case& c : Cases)
-        EXPECT_EQ(Str2(c.value), c.text) << "value " << c.value;
+void ExpectTable() {
+  for (const Case& c : Cases) EXPECT_EQ(Str2(c.value), c.text) << "value " << c.value;
 }
 
-} // namespace
+}  // namespace
 
-TEST(Str2, RoundsCorrectlyInTheCLocale)
-{
-    ExpectTable();
-}
+TEST(Str2, RoundsCorrectlyInTheCLocale) { ExpectTable(); }
 
-TEST(Str2, LargestDoubleFitsItsBound)
-{
-    const std::string text = Str2(DBL_MAX);
-    EXPECT_EQ(text.size(), Str2MaxChars - 1);
-    EXPECT_EQ(text.substr(text.size() - 3), ".00");
-    EXPECT_EQ(Str2(-DBL_MAX).size(), Str2MaxChars);
+TEST(Str2, LargestDoubleFitsItsBound) {
+  const std::string text = Str2(DBL_MAX);
+  EXPECT_EQ(text.size(), Str2MaxChars - 1);
+  EXPECT_EQ(text.substr(text.size() - 3), ".00");
+  EXPECT_EQ(Str2(-DBL_MAX).size(), Str2MaxChars);
 }
 
 #ifdef GERMAN_LOCPATH
 // A locale whose decimal separator is a comma must not leak into the text.
-TEST(Str2, IgnoresAGermanNumericLocale)
-{
-    ASSERT_EQ(::setenv("LOCPATH", GERMAN_LOCPATH, 1), 0);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
-    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+TEST(Str2, IgnoresAGermanNumericLocale) {
+  ASSERT_EQ(::setenv("LOCPATH", GERMAN_LOCPATH, 1), 0);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 
-    ExpectTable();
+  ExpectTable();
 
-    std::setlocale(LC_ALL, "C");
+  std::setlocale(LC_ALL, "C");
 }
 #endif

@@ -18,14 +18,17 @@ std::unique_ptr<T, decltype(&std::free)> Owned(T* reply) {
 }
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  auto reply = Owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::string(name).size()), name), nullptr));
+  auto reply = Owned(xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::string(name).size()), name), nullptr));
   return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 std::string Title(xcb_connection_t* c, xcb_window_t w, xcb_atom_t utf8) {
-  auto reply = Owned(xcb_get_property_reply(c, xcb_get_property(c, 0, w, Atom(c, "_NET_WM_NAME"), utf8, 0, 1024), nullptr));
+  auto reply = Owned(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, Atom(c, "_NET_WM_NAME"), utf8, 0, 1024), nullptr));
   if (!reply || xcb_get_property_value_length(reply.get()) == 0)
-    reply = Owned(xcb_get_property_reply(c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 1024), nullptr));
+    reply = Owned(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 1024), nullptr));
   if (!reply) return {};
   return {static_cast<const char*>(xcb_get_property_value(reply.get())),
           static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
@@ -43,7 +46,8 @@ std::optional<Found> Find(xcb_connection_t* c, const std::string& title) {
   const xcb_atom_t utf8 = Atom(c, "UTF8_STRING");
   const xcb_window_t* children = xcb_query_tree_children(tree.get());
   for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-    auto attributes = Owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr));
+    auto attributes =
+        Owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr));
     if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
     if (Title(c, children[i], utf8) != title) continue;
     auto geometry = Owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr));

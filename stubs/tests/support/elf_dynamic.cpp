@@ -11,7 +11,7 @@
 namespace {
 
 class ElfFile {
-public:
+ public:
   explicit ElfFile(const std::string& path) : path_(path) {
     std::ifstream in(path, std::ios::binary);
     bytes_.assign(std::istreambuf_iterator<char>(in), {});
@@ -41,7 +41,7 @@ public:
     return {first, strnlen(first, strings.sh_size - offset)};
   }
 
-private:
+ private:
   template <class T>
   T read(std::size_t offset) const {
     if (offset + sizeof(T) > bytes_.size()) fail("truncated");

@@ -20,8 +20,8 @@ std::vector<StrayArgs> make_sets() {
       {"inaccessible addresses",
        {page, page + 1, page + 8, page + 16, page + 64, page + 512, page + 1024, page + 4088}},
       {"stray values",
-       {0xdeadbeefdeadbeef, ~std::uintptr_t{0}, 1, 0x8000000000000000, 42, 0x00007fff00000000,
-        3, 0xfffffffffffff000}},
+       {0xdeadbeefdeadbeef, ~std::uintptr_t{0}, 1, 0x8000000000000000, 42, 0x00007fff00000000, 3,
+        0xfffffffffffff000}},
   };
 }
 

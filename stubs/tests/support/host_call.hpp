@@ -10,8 +10,8 @@ using HostArgs = std::array<std::uintptr_t, 8>;
 
 template <class Result>
 Result host_call(void* entry, const HostArgs& a) {
-  using Entry = Result (*)(std::uintptr_t, std::uintptr_t, std::uintptr_t, std::uintptr_t,
-                           std::uintptr_t, std::uintptr_t, std::uintptr_t, std::uintptr_t);
+  using Entry = Result (*)(std::uintptr_t, std::uintptr_t, std::uintptr_t, std::uintptr_t, std::uintptr_t,
+                           std::uintptr_t, std::uintptr_t, std::uintptr_t);
   return reinterpret_cast<Entry>(entry)(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
 }
 

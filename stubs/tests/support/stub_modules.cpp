@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr const char* kLibraries[] = {"spectral_stub", "vmbridge_stub", "browser_stub",
-                                      "window_stub", "figure_stub"};
+constexpr const char* kLibraries[] = {"spectral_stub", "vmbridge_stub", "browser_stub", "window_stub",
+                                      "figure_stub"};
 
 constexpr ExpectedExport kExports[] = {
     {"spectral_stub", "_ZN10FFTWModule4LoadEv", Answer::MemberOne},

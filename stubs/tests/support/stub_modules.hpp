@@ -44,7 +44,7 @@ std::string module_path(const std::string& library);
 
 // A placeholder module loaded as the host loads it; unloaded again at scope end.
 class LoadedModule {
-public:
+ public:
   explicit LoadedModule(const std::string& library);
   ~LoadedModule();
   LoadedModule(const LoadedModule&) = delete;
@@ -53,6 +53,6 @@ public:
   // Null when the module does not export the name.
   void* entry(const char* symbol) const;
 
-private:
+ private:
   void* handle_;
 };

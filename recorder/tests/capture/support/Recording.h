@@ -10,17 +10,17 @@
 // A recording as the run sets it up: a real output file, Counter and
 // StopNow at 0, an empty hand-over.
 class Recording : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 
-    void Start(int minutes);
-    // Closes MyFile, as the run does once the stream has ended, and reads it back.
-    WavContents Finish();
+  void Start(int minutes);
+  // Closes MyFile, as the run does once the stream has ended, and reads it back.
+  WavContents Finish();
 
-    const std::filesystem::path& FilePath() const { return path_; }
+  const std::filesystem::path& FilePath() const { return path_; }
 
-private:
-    TempDir dir_;
-    std::filesystem::path path_ = dir_.Path() / "aufnahme.wav";
+ private:
+  TempDir dir_;
+  std::filesystem::path path_ = dir_.Path() / "aufnahme.wav";
 };

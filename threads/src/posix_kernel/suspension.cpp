@@ -1,0 +1,62 @@
+// Suspend counts. The thread runs only while its count is 0; a suspension returns once
+// the thread has really stopped, unless it is the caller's own.
+#include <pthread.h>
+#include <semaphore.h>
+
+#include <cerrno>
+
+#include "handle_table.h"
+#include "kernel.h"
+#include "kernel_call.h"
+#include "mutexes.h"
+#include "thread_control.h"
+#include "thread_object.h"
+
+using namespace posix_kernel;
+
+namespace {
+
+constexpr DWORD maximum_suspend_count = 127;
+constexpr DWORD failed = 0xFFFFFFFF;
+
+}  // namespace
+
+DWORD SuspendThread(HANDLE handle) {
+  KernelCall call;
+  const Ref ref = acquire(handle);
+  ThreadObject *thread = ref.as<ThreadObject>();
+  if (thread == nullptr) return failed;
+  const bool own = thread == current_control().self;
+  DWORD before;
+  {
+    Locked locked(thread->control_lock);
+    before = thread->suspend_count.load(std::memory_order_relaxed);
+    if (thread->ended || before == maximum_suspend_count) return failed;
+    thread->suspend_count.store(before + 1, std::memory_order_release);
+    if (before == 0 && !own) thread->owed_acknowledgements.fetch_add(1);
+  }
+  if (before == 0) {
+    // Sent outside the lock: a thread stopping itself must not keep it.
+    send(*thread, suspend_request);
+    if (!own) {
+      while (sem_wait(&thread->acknowledgements) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  return before;
+}
+
+DWORD ResumeThread(HANDLE handle) {
+  KernelCall call;
+  const Ref ref = acquire(handle);
+  ThreadObject *thread = ref.as<ThreadObject>();
+  if (thread == nullptr) return failed;
+  DWORD before;
+  {
+    Locked locked(thread->control_lock);
+    before = thread->suspend_count.load(std::memory_order_relaxed);
+    if (before != 0) thread->suspend_count.store(before - 1, std::memory_order_release);
+  }
+  if (before == 1) send_resume(*thread);
+  return before;
+}

@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "support/thread_control.h"
 #include "support/waiting.h"
 #include "support/worker.h"
 #include "threads.h"
@@ -72,6 +73,7 @@ struct AbandonCase {
 class Abandonment : public Mutex, public testing::WithParamInterface<AbandonCase> {};
 
 TEST_P(Abandonment, NextLockerGetsItAsAbandonedAndThenPlainly) {
+  if (GetParam().terminate) SKIP_UNLESS_THREAD_CONTROL_OBSERVABLE();
   std::atomic<bool> held{false};
   Worker owner([&] {
     for (int i = 0; i < GetParam().depth; ++i) __Lock(&mutex_);

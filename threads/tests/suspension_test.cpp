@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "support/thread_control.h"
 #include "support/waiting.h"
 #include "support/worker.h"
 #include "threads.h"
@@ -15,6 +16,8 @@ using support::Worker;
 
 class Suspension : public testing::Test {
  protected:
+  void SetUp() override { SKIP_UNLESS_THREAD_CONTROL_OBSERVABLE(); }
+
   bool makes_progress() {
     const long before = progress_;
     return eventually([&] { return progress_ > before; });

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <set>
 
+#include "support/thread_control.h"
 #include "support/waiting.h"
 #include "support/worker.h"
 #include "threads.h"
@@ -77,6 +78,7 @@ struct EndCase {
 class End : public testing::TestWithParam<EndCase> {};
 
 TEST_P(End, WaitThreadDieClosesTheHandleOnlyOnce) {
+  if (GetParam().terminate) SKIP_UNLESS_THREAD_CONTROL_OBSERVABLE();
   std::atomic<bool> started{false}, finished{false};
   Worker worker([&] {
     started = true;

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "thread_control.h"
+#include "thread_object.h"
 
 namespace posix_kernel {
 namespace {
@@ -27,6 +28,12 @@ void perform_pending() {
 
 ThreadControl &current_control() { return control; }
 
+uint64_t owner_key() {
+  static std::atomic<uint64_t> issued{0};
+  if (control.key == 0) control.key = issued.fetch_add(1, std::memory_order_relaxed) + 1;
+  return control.key;
+}
+
 KernelCall::KernelCall() { store(control.depth, load(control.depth) + 1); }
 
 KernelCall::~KernelCall() noexcept(false) {
@@ -38,9 +45,13 @@ KernelCall::~KernelCall() noexcept(false) {
 Blocking::Blocking() : saved_depth_(load(control.depth)) {
   store(control.depth, 0);
   perform_pending();
+  if (control.self != nullptr) control.self->blocked.store(true, std::memory_order_release);
 }
 
-Blocking::~Blocking() { store(control.depth, saved_depth_); }
+Blocking::~Blocking() {
+  if (control.self != nullptr) control.self->blocked.store(false, std::memory_order_release);
+  store(control.depth, saved_depth_);
+}
 
 int lock_blocking(pthread_mutex_t &mutex) {
   const int result = pthread_mutex_trylock(&mutex);

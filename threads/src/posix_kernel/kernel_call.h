@@ -5,6 +5,8 @@
 
 #include <pthread.h>
 
+#include <cstdint>
+
 namespace posix_kernel {
 
 class ThreadObject;
@@ -18,10 +20,15 @@ struct ThreadControl {
   int depth;           // kernel calls in progress, 0 while one blocks
   int pending;         // requests that arrived while depth was not 0
   int exiting;
+  uint64_t key;        // see owner_key
 };
 
 // Safe in signal handlers.
 ThreadControl &current_control();
+
+// Names the calling thread for mutex ownership; never given to another thread, unlike
+// thread identifiers, so an abandoned mutex cannot look owned by a newcomer.
+uint64_t owner_key();
 
 class KernelCall {
  public:

@@ -1,8 +1,10 @@
-// Owned, recursive mutexes. Robust POSIX mutexes tell the next locker when the owner
-// ended while holding one, which is the kernel's abandonment.
+// Owned, recursive mutexes. The robust POSIX mutex underneath tells the next locker when
+// the owner ended while holding it, which is the kernel's abandonment.
 #include <pthread.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 
 #include "handle_table.h"
 #include "kernel.h"
@@ -16,31 +18,52 @@ class MutexObject final : public Object {
  public:
   static constexpr Kind kind_tag = Kind::mutex;
 
-  MutexObject() : Object(kind_tag) { init_mutex(mutex_, PTHREAD_MUTEX_RECURSIVE, PTHREAD_MUTEX_ROBUST); }
+  MutexObject() : Object(kind_tag) { init_mutex(mutex_, PTHREAD_MUTEX_NORMAL, PTHREAD_MUTEX_ROBUST); }
 
   DWORD wait() override {
+    const uint64_t me = owner_key();
+    if (owner_.load(std::memory_order_relaxed) == me) {
+      ++depth_;
+      return WAIT_OBJECT_0;
+    }
     const int result = lock_blocking(mutex_);
-    if (result == 0) return WAIT_OBJECT_0;
-    if (result != EOWNERDEAD) return WAIT_FAILED;
-    pthread_mutex_consistent(&mutex_);
-    return WAIT_ABANDONED;
+    if (result == EOWNERDEAD) pthread_mutex_consistent(&mutex_);
+    else if (result != 0) return WAIT_FAILED;
+    owner_.store(me, std::memory_order_relaxed);
+    depth_ = 1;
+    return result == 0 ? WAIT_OBJECT_0 : WAIT_ABANDONED;
   }
 
-  BOOL release() { return pthread_mutex_unlock(&mutex_) == 0 ? TRUE : FALSE; }
+  // Ownership is tested first, so a foreign release never reaches the POSIX mutex.
+  BOOL release() {
+    if (owner_.load(std::memory_order_relaxed) != owner_key()) return FALSE;
+    if (--depth_ == 0) {
+      owner_.store(0, std::memory_order_relaxed);
+      pthread_mutex_unlock(&mutex_);
+    }
+    return TRUE;
+  }
 
   // A mutex that another thread still owns stays in that thread's robust list, so its
   // memory is kept rather than freed under it.
   void retire() override {
-    if (pthread_mutex_trylock(&mutex_) == EBUSY) return;
-    pthread_mutex_consistent(&mutex_);
-    while (pthread_mutex_unlock(&mutex_) == 0) {
+    if (owner_.load(std::memory_order_relaxed) == owner_key()) {
+      depth_ = 1;
+      release();
     }
+    const int result = pthread_mutex_trylock(&mutex_);
+    if (result == EBUSY) return;
+    if (result == EOWNERDEAD) pthread_mutex_consistent(&mutex_);
+    pthread_mutex_unlock(&mutex_);
     pthread_mutex_destroy(&mutex_);
     delete this;
   }
 
  private:
   pthread_mutex_t mutex_;
+  // Only a thread that finds its own key here reads depth_: it holds mutex_.
+  std::atomic<uint64_t> owner_{0};
+  uint32_t depth_ = 0;
 };
 
 }  // namespace

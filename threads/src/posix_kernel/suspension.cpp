@@ -1,5 +1,5 @@
 // Suspend counts. The thread runs only while its count is 0; a suspension returns once
-// the thread has really stopped, unless it is the caller's own.
+// the thread has really stopped, unless it is the caller's own or the thread is blocked.
 #include <pthread.h>
 #include <semaphore.h>
 
@@ -26,21 +26,21 @@ DWORD SuspendThread(HANDLE handle) {
   const Ref ref = acquire(handle);
   ThreadObject *thread = ref.as<ThreadObject>();
   if (thread == nullptr) return failed;
-  const bool own = thread == current_control().self;
   DWORD before;
+  bool confirm;
   {
     Locked locked(thread->control_lock);
     before = thread->suspend_count.load(std::memory_order_relaxed);
     if (thread->ended || before == maximum_suspend_count) return failed;
     thread->suspend_count.store(before + 1, std::memory_order_release);
-    if (before == 0 && !own) thread->owed_acknowledgements.fetch_add(1);
+    confirm = before == 0 && thread != current_control().self &&
+              !thread->blocked.load(std::memory_order_acquire);
+    if (confirm) thread->owed_acknowledgements.fetch_add(1);
   }
-  if (before == 0) {
-    // Sent outside the lock: a thread stopping itself must not keep it.
-    send(*thread, suspend_request);
-    if (!own) {
-      while (sem_wait(&thread->acknowledgements) != 0 && errno == EINTR) {
-      }
+  // Sent outside the lock: a thread stopping itself must not keep it.
+  if (before == 0) send(*thread, suspend_request);
+  if (confirm) {
+    while (sem_wait(&thread->acknowledgements) != 0 && errno == EINTR) {
     }
   }
   return before;

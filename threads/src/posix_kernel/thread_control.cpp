@@ -65,7 +65,17 @@ void install(int signal, void (*handler)(int), int also_blocked) {
   sigaction(signal, &action, nullptr);
 }
 
+// glibc loads the unwinder at the first thread exit; a throwaway thread does that here,
+// so that no termination has to load it inside a signal handler.
+void load_unwinder() {
+  pthread_t thread;
+  if (pthread_create(&thread, nullptr, [](void *) -> void * { pthread_exit(nullptr); }, nullptr) == 0) {
+    pthread_join(thread, nullptr);
+  }
+}
+
 void install_all() {
+  load_unwinder();
   install(suspend_signal(), on_request, resume_signal());
   install(terminate_signal(), on_request, 0);
   install(resume_signal(), on_resume, 0);

@@ -34,6 +34,9 @@ class ThreadObject final : public Object {
   bool ended = false;
   std::atomic<DWORD> suspend_count{0};
 
+  // Inside a kernel wait: it makes no progress, so a suspender need not wait for it to stop.
+  std::atomic<bool> blocked{false};
+
   // Suspenders wait for the thread to confirm that it has stopped.
   std::atomic<int> owed_acknowledgements{0};
   sem_t acknowledgements;

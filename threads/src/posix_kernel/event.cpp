@@ -3,12 +3,11 @@
 #include <pthread.h>
 #include <semaphore.h>
 
-#include <cerrno>
-
 #include "handle_table.h"
 #include "kernel.h"
 #include "kernel_call.h"
 #include "mutexes.h"
+#include "semaphores.h"
 
 namespace posix_kernel {
 namespace {
@@ -30,7 +29,6 @@ class EventObject final : public Object {
   static constexpr Kind kind_tag = Kind::event;
 
   explicit EventObject(bool raised) : Object(kind_tag), raised_(raised) {}
-  ~EventObject() override { pthread_mutex_destroy(&lock_); }
 
   void raise() {
     Locked locked(lock_);
@@ -61,8 +59,7 @@ class EventObject final : public Object {
     }
     Departure departure{*this, waiter};
     Blocking blocking;
-    while (sem_wait(&waiter.wake) != 0 && errno == EINTR) {
-    }
+    wait_for(waiter.wake);
     return WAIT_OBJECT_0;
   }
 

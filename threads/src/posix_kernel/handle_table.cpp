@@ -25,7 +25,9 @@ uint32_t generation_of(uint64_t state) { return static_cast<uint32_t>(state >> 3
 
 struct Slot {
   std::atomic<uint64_t> state{0};
-  Object *object = nullptr;
+  // Read before state is checked, so written before state publishes them.
+  std::atomic<Object *> object{nullptr};
+  std::atomic<bool> reclaimable{false};
   uint32_t next_free = no_index;
 };
 
@@ -69,8 +71,8 @@ std::optional<uint32_t> take_free_index() {
 // the next generation, so every handle to the old object stays refused.
 void recycle(uint32_t index, uint64_t state) {
   Slot &slot = slots[index];
-  slot.object->retire();
-  slot.object = nullptr;
+  Object *object = slot.object.load(std::memory_order_relaxed);
+  if (object->reclaimable()) object->retire();
   uint32_t next = generation_of(state) + 1;
   if (next == 0) next = 1;
   slot.state.store(uint64_t{next} << 32, std::memory_order_release);
@@ -116,7 +118,8 @@ HANDLE insert(Object *object) {
     return nullptr;
   }
   Slot &slot = slots[*index];
-  slot.object = object;
+  slot.object.store(object, std::memory_order_release);
+  slot.reclaimable.store(object->reclaimable(), std::memory_order_release);
   uint32_t generation = generation_of(slot.state.load(std::memory_order_relaxed));
   if (generation == 0) generation = 1;
   slot.state.store((uint64_t{generation} << 32) | open_bit | 1, std::memory_order_release);
@@ -126,8 +129,18 @@ HANDLE insert(Object *object) {
 Ref acquire(HANDLE handle) {
   if (handle == pseudo_handle()) return Ref(current_control().self, Ref::no_slot);
   const std::optional<Decoded> where = decode(handle);
-  if (!where || !update_open(*where, [](uint64_t state) { return state + 1; })) return {};
-  return Ref(slots[where->index].object, where->index);
+  if (!where) return {};
+  Slot &slot = slots[where->index];
+  Object *object = slot.object.load(std::memory_order_acquire);
+  if (!slot.reclaimable.load(std::memory_order_acquire)) {
+    // Valid if the slot still holds the handle's generation: the object read above cannot
+    // be a later one, and this one's memory is never freed.
+    const uint64_t state = slot.state.load(std::memory_order_acquire);
+    if (generation_of(state) != where->generation || (state & open_bit) == 0) return {};
+    return Ref(object, Ref::no_slot);
+  }
+  if (!update_open(*where, [](uint64_t state) { return state + 1; })) return {};
+  return Ref(slot.object.load(std::memory_order_relaxed), where->index);
 }
 
 BOOL close(HANDLE handle) {

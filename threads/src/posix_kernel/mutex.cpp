@@ -44,21 +44,6 @@ class MutexObject final : public Object {
     return TRUE;
   }
 
-  // A mutex that another thread still owns stays in that thread's robust list, so its
-  // memory is kept rather than freed under it.
-  void retire() override {
-    if (owner_.load(std::memory_order_relaxed) == owner_key()) {
-      depth_ = 1;
-      release();
-    }
-    const int result = pthread_mutex_trylock(&mutex_);
-    if (result == EBUSY) return;
-    if (result == EOWNERDEAD) pthread_mutex_consistent(&mutex_);
-    pthread_mutex_unlock(&mutex_);
-    pthread_mutex_destroy(&mutex_);
-    delete this;
-  }
-
  private:
   pthread_mutex_t mutex_;
   // Only a thread that finds its own key here reads depth_: it holds mutex_.
@@ -75,8 +60,10 @@ HANDLE CreateMutexW(LPSECURITY_ATTRIBUTES, BOOL initial_owner, LPCWSTR name) {
   KernelCall call;
   if (name != nullptr) return nullptr;  // only unnamed mutexes are offered
   auto *mutex = new MutexObject;
-  if (initial_owner) mutex->wait();
-  return insert(mutex);
+  const HANDLE handle = insert(mutex);
+  // Locked only once it has a handle: its memory then stays, as the robust list needs.
+  if (handle != nullptr && initial_owner) mutex->wait();
+  return handle;
 }
 
 BOOL ReleaseMutex(HANDLE handle) {

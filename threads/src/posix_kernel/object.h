@@ -19,6 +19,11 @@ class Object {
   // Blocks until the object is signalled for the caller; gives the wait result.
   virtual DWORD wait() = 0;
 
+  // Whether the object goes away once its handle is closed and no call uses it. Looking up
+  // any other object takes no reference, which keeps the hot calls cheap, so its memory is
+  // kept for good once it has had a handle.
+  virtual bool reclaimable() const { return false; }
+
   // Runs once the last handle and the last user are gone.
   virtual void retire() { delete this; }
 

@@ -1,14 +1,12 @@
 // Suspend counts. The thread runs only while its count is 0; a suspension returns once
 // the thread has really stopped, unless it is the caller's own or the thread is blocked.
 #include <pthread.h>
-#include <semaphore.h>
-
-#include <cerrno>
 
 #include "handle_table.h"
 #include "kernel.h"
 #include "kernel_call.h"
 #include "mutexes.h"
+#include "semaphores.h"
 #include "thread_control.h"
 #include "thread_object.h"
 
@@ -19,13 +17,16 @@ namespace {
 constexpr DWORD maximum_suspend_count = 127;
 constexpr DWORD failed = 0xFFFFFFFF;
 
-}  // namespace
-
-DWORD SuspendThread(HANDLE handle) {
+// Runs change on the thread that the handle names; fails for any other handle.
+template <class Change>
+DWORD on_thread(HANDLE handle, Change change) {
   KernelCall call;
   const Ref ref = acquire(handle);
   ThreadObject *thread = ref.as<ThreadObject>();
-  if (thread == nullptr) return failed;
+  return thread != nullptr ? change(thread) : failed;
+}
+
+DWORD suspend(ThreadObject *thread) {
   DWORD before;
   bool confirm;
   {
@@ -39,18 +40,11 @@ DWORD SuspendThread(HANDLE handle) {
   }
   // Sent outside the lock: a thread stopping itself must not keep it.
   if (before == 0) send(*thread, suspend_request);
-  if (confirm) {
-    while (sem_wait(&thread->acknowledgements) != 0 && errno == EINTR) {
-    }
-  }
+  if (confirm) wait_for(thread->acknowledgements);
   return before;
 }
 
-DWORD ResumeThread(HANDLE handle) {
-  KernelCall call;
-  const Ref ref = acquire(handle);
-  ThreadObject *thread = ref.as<ThreadObject>();
-  if (thread == nullptr) return failed;
+DWORD resume(ThreadObject *thread) {
   DWORD before;
   {
     Locked locked(thread->control_lock);
@@ -60,3 +54,9 @@ DWORD ResumeThread(HANDLE handle) {
   if (before == 1) send_resume(*thread);
   return before;
 }
+
+}  // namespace
+
+DWORD SuspendThread(HANDLE handle) { return on_thread(handle, suspend); }
+
+DWORD ResumeThread(HANDLE handle) { return on_thread(handle, resume); }

@@ -10,6 +10,7 @@
 #include "kernel.h"
 #include "kernel_call.h"
 #include "mutexes.h"
+#include "semaphores.h"
 #include "thread_control.h"
 #include "thread_object.h"
 
@@ -44,11 +45,6 @@ void ThreadObject::retire() {
 }
 
 namespace {
-
-void wait_for(sem_t &semaphore) {
-  while (sem_wait(&semaphore) != 0 && errno == EINTR) {
-  }
-}
 
 struct StartBlock {
   LPTHREAD_START_ROUTINE start;

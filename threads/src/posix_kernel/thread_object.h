@@ -19,6 +19,7 @@ class ThreadObject final : public Object {
 
   // Ends when the thread has ended.
   DWORD wait() override;
+  bool reclaimable() const override { return true; }
   // Reclaims the POSIX thread once nothing refers to it any more.
   void retire() override;
 

@@ -77,8 +77,8 @@ void *run(void *argument) {
   pthread_mutex_lock(&thread.life);
   thread.id = GetCurrentThreadId();
   current_control().self = &thread;
+  Ending ending{thread};  // in place before anyone has the handle to terminate it
   sem_post(&block.running);  // the block is gone after this
-  Ending ending{thread};
   start(parameter);
   // A termination from here on would unwind out of Ending's destructor.
   ignore_control_signals();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/platform.h"
+#include "support/symbol_table.h"
 
 namespace {
 

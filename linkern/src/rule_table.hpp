@@ -26,10 +26,6 @@ constexpr Extent band(int below, int above) {
   return {.first = at(below), .added = at(above), .plus = 1};
 }
 
-}  // namespace rule
-
-using namespace rule;  // NOLINT: the table reads as the rules
-
 inline constexpr std::array<RuleSet, 48> argument_rules{{
     // Level 2
     {"DGBMV ", {option(1, "NTC"), count(2), count(3), count(4), count(5), leading(8, band(4, 5)), increment(10), increment(13)}},
@@ -82,6 +78,10 @@ inline constexpr std::array<RuleSet, 48> argument_rules{{
     {"ZTRMM ", {option(1, "LR"), option(2, "UL"), option(3, "NTC"), option(4, "UN"), count(5), count(6), leading(9, rows_if(1, 'L', 5, 6)), leading(11, rows(5))}},
     {"ZTRSM ", {option(1, "LR"), option(2, "UL"), option(3, "NTC"), option(4, "UN"), count(5), count(6), leading(9, rows_if(1, 'L', 5, 6)), leading(11, rows(5))}},
 }};
+
+}  // namespace rule
+
+using rule::argument_rules;
 
 // Looked up while compiling, so a misspelt name cannot build.
 consteval const RuleSet& rules_of(std::string_view name) {

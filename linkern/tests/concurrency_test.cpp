@@ -14,31 +14,32 @@ namespace {
 
 constexpr int reports_per_thread = 200;
 
-// Thread t breaks argument t % 5 of dger_ (even t) or of dspr_ (odd t).
+// Invalid calls of dger_ (m, n, incx, incy, lda) and dspr_ (uplo; n, incx), one per thread.
 struct InvalidCall {
-  explicit InvalidCall(unsigned thread) : broken(thread / 2 % 5), ger(thread % 2 == 0) {
-    const std::array<int, 5> ger_positions{1, 2, 5, 7, 9}, spr_positions{1, 2, 5, 5, 5};
-    const int position = (ger ? ger_positions : spr_positions)[broken];
-    line = std::string("xerbla: On entry to ") + (ger ? "  DGER" : "  DSPR") +
+  bool ger;
+  std::array<int, 5> integers;
+  const char* uplo;
+  int position;
+
+  void operator()() const {
+    const double scalar = 1;
+    std::array<double, 4> out{};
+    const int* i = integers.data();
+    if (ger) dger_(&i[0], &i[1], &scalar, &scalar, &i[2], &scalar, &i[3], out.data(), &i[4]);
+    else dspr_(uplo, &i[1], &scalar, &scalar, &i[2], out.data(), 1);
+  }
+  std::string line() const {
+    return std::string("xerbla: On entry to ") + (ger ? "  DGER" : "  DSPR") +
            " parameter number " + (position < 10 ? " " : "") + std::to_string(position) +
            " had an illegal value (lapack library problem)";
   }
-  void operator()() const {
-    std::array<int, 5> ints{1, 1, 1, 1, 1};  // m, n, incx, incy, lda
-    ints[broken] = broken < 2 ? -1 : 0;
-    const double scalar = 1;
-    std::array<double, 4> out{};
-    if (ger) {
-      if (broken == 4) ints = {2, 1, 1, 1, 1};  // lda below m
-      dger_(&ints[0], &ints[1], &scalar, &scalar, &ints[2], &scalar, &ints[3], out.data(), &ints[4]);
-    } else {
-      const char* uplo = broken == 0 ? "X" : "U";
-      dspr_(uplo, &ints[1], &scalar, &scalar, &ints[broken < 2 ? 2 : broken], out.data(), 1);
-    }
-  }
-  unsigned broken;
-  bool ger;
-  std::string line;
+};
+
+const InvalidCall calls[] = {
+    {true, {-1, 1, 1, 1, 1}, "", 1}, {true, {1, -1, 1, 1, 1}, "", 2},
+    {true, {1, 1, 0, 1, 1}, "", 5},  {true, {1, 1, 1, 0, 1}, "", 7},
+    {true, {2, 1, 1, 1, 1}, "", 9},  {false, {0, 1, 1, 0, 0}, "X", 1},
+    {false, {0, -1, 1, 0, 0}, "U", 2}, {false, {0, 1, 0, 0, 0}, "U", 5},
 };
 
 TEST(ConcurrentReports, EachThreadGetsItsOwnLine) {
@@ -47,9 +48,9 @@ TEST(ConcurrentReports, EachThreadGetsItsOwnLine) {
   std::vector<std::string> expected;
   std::vector<std::thread> threads;
   for (unsigned thread = 0; thread < thread_count; ++thread) {
-    const InvalidCall call(thread);
-    expected.insert(expected.end(), reports_per_thread, call.line);
-    threads.emplace_back([call] {
+    const InvalidCall& call = calls[thread % std::size(calls)];
+    expected.insert(expected.end(), reports_per_thread, call.line());
+    threads.emplace_back([&call] {
       for (int i = 0; i < reports_per_thread; ++i) call();
     });
   }

@@ -3,6 +3,8 @@
 // call leaves every array untouched; a valid one gives the reference's results within rounding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>

@@ -17,6 +17,8 @@ constexpr Rule increment(int position) { return {Check::increment, at(position),
 constexpr Rule leading(int position, Extent rows) {
   return {Check::leading, at(position), {}, rows};
 }
+// rows(a): argument a; rows_if(c, L, a, b): a when option c is L, else b;
+// band(k): k + 1; band(kl, ku): kl + ku + 1.
 constexpr Extent rows(int argument) { return {.first = at(argument)}; }
 constexpr Extent rows_if(int choice, char letter, int then, int otherwise) {
   return {.first = at(then), .choice = at(choice), .letter = letter, .second = at(otherwise)};

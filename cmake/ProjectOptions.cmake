@@ -20,3 +20,13 @@ endif()
 if(WIN32)
   include(WindowsDll)
 endif()
+
+# A component's tests/ and bench/ folders, as far as the build asks for them.
+macro(kit_tests_and_benchmarks)
+  if(BUILD_TESTING)
+    add_subdirectory(tests)
+  endif()
+  if(BUILD_BENCHMARKS)
+    add_subdirectory(bench)
+  endif()
+endmacro()

@@ -4,45 +4,33 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "blas_standin.hpp"
+#include "export_list.hpp"
 #include "host_calls.hpp"
 #include "linkern/blas.hpp"
 
 namespace {
 
-// The export list's names in byte order, which gives their ordinals.
-std::vector<std::string> listed_exports() {
-  std::vector<std::string> names;
-  std::ifstream list(EXPORT_LIST);
-  for (std::string line; std::getline(list, line);) {
-    std::istringstream fields(line.substr(0, line.find('#')));
-    if (std::string name; fields >> name) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(Exports, EachListedNameByNameAndByOrdinalAndBothNamesOneRoutine) {
   HMODULE library = GetModuleHandleW(L"linkern.dll");
   ASSERT_NE(library, nullptr);
-  const std::vector<std::string> names = listed_exports();
+  const std::set<std::string> names = linkern_test::listed_exports(EXPORT_LIST);
   ASSERT_FALSE(names.empty());
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const FARPROC by_name = GetProcAddress(library, names[i].c_str());
-    EXPECT_NE(by_name, nullptr) << names[i];
-    EXPECT_EQ(by_name, GetProcAddress(library, MAKEINTRESOURCEA(i + 1))) << names[i];
-    if (names[i].back() != '_') {
-      EXPECT_EQ(by_name, GetProcAddress(library, (names[i] + "_").c_str())) << names[i];
+  WORD ordinal = 1;
+  for (const std::string& name : names) {
+    const FARPROC by_name = GetProcAddress(library, name.c_str());
+    EXPECT_NE(by_name, nullptr) << name;
+    EXPECT_EQ(by_name, GetProcAddress(library, MAKEINTRESOURCEA(ordinal++))) << name;
+    if (name.back() != '_') {
+      EXPECT_EQ(by_name, GetProcAddress(library, (name + "_").c_str())) << name;
     }
   }
-  EXPECT_EQ(GetProcAddress(library, MAKEINTRESOURCEA(names.size() + 1)), nullptr);
+  EXPECT_EQ(GetProcAddress(library, MAKEINTRESOURCEA(ordinal)), nullptr);
 }
 
 struct BackendCase {

@@ -25,7 +25,7 @@ if(BUILD_TESTING)
   kit_dll_probe_test(window_stub NOTICES off MANIFEST VERSION_OF window_stub)
   kit_dll_probe_test(figure_stub NOTICES on MANIFEST)
 
-  add_executable(stubs_windows_tests windows/modules_test.cpp)
+  add_executable(stubs_windows_tests windows/modules_test.cpp tests/support/expected_answer.cpp)
   target_include_directories(stubs_windows_tests PRIVATE tests/support)
   target_compile_definitions(stubs_windows_tests PRIVATE STUBS_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(stubs_windows_tests PRIVATE GTest::gtest_main textsink libintl_standin)

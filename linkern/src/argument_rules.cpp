@@ -30,7 +30,9 @@ std::int64_t rows(const Extent& extent, const Arguments& args) {
 bool holds(const Rule& rule, const Arguments& args) {
   switch (rule.check) {
     case Check::option:
-      return rule.letters.find(upper(args.letter(rule.position))) != std::string_view::npos;
+      // A plain search, not string_view::find: that calls memchr, and the Windows build
+      // links no C library.
+      return std::ranges::find(rule.letters, upper(args.letter(rule.position))) != rule.letters.end();
     case Check::count: return args.integer(rule.position) >= 0;
     case Check::increment: return args.integer(rule.position) != 0;
     case Check::leading:

@@ -6,12 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "export_list.hpp"
 
 namespace {
 
@@ -31,21 +32,11 @@ std::map<std::string, std::string> defined_dynamic_symbols(const std::string& li
   return address_of;
 }
 
-std::set<std::string> listed_exports() {
-  std::set<std::string> names;
-  std::ifstream list(EXPORT_LIST);
-  for (std::string line; std::getline(list, line);) {
-    std::istringstream fields(line.substr(0, line.find('#')));
-    if (std::string name; fields >> name) names.insert(name);
-  }
-  return names;
-}
-
 TEST(Exports, ExactlyTheListedNamesAndEachPairIsOneSymbol) {
   const auto symbols = defined_dynamic_symbols(LINKERN_LIBRARY);
   std::set<std::string> exported;
   for (const auto& [name, address] : symbols) exported.insert(name);
-  const auto listed = listed_exports();
+  const auto listed = linkern_test::listed_exports(EXPORT_LIST);
   EXPECT_EQ(exported, listed);
   for (const std::string& name : listed) {
     if (name.back() == '_') continue;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "expected_answer.hpp"
 #include "host_call.hpp"
 #include "libintl_standin.h"
 #include "stub_modules.hpp"
@@ -109,39 +110,6 @@ INSTANTIATE_TEST_SUITE_P(Modules, EveryModule,
                          testing::Values("spectral_stub", "vmbridge_stub", "browser_stub", "window_stub",
                                          "figure_stub"));
 
-void ExpectAnswer(void* entry, Answer answer, const HostArgs& stray) {
-  HostArgs args = stray;
-  std::uint64_t slots[3] = {~0ull, ~0ull, ~0ull};
-  switch (answer) {
-    case Answer::One:
-      EXPECT_EQ(host_call<std::uint64_t>(entry, args), 1u);
-      break;
-    case Answer::Zero:
-      EXPECT_EQ(host_call<std::uint64_t>(entry, args), 0u);
-      break;
-    case Answer::NoValue:
-      host_call<void>(entry, args);
-      break;
-    case Answer::MemberOne:
-      EXPECT_EQ(host_call<std::int32_t>(entry, args), 1);
-      break;
-    case Answer::ZeroThroughFirst:
-      args[0] = reinterpret_cast<std::uintptr_t>(&slots[1]);
-      EXPECT_EQ(host_call<std::uint64_t>(entry, args), 0u);
-      EXPECT_EQ(slots[1], 0xffffffff00000000ull);  // the low 32 bits only, little-endian
-      break;
-    case Answer::NullThroughFourth:
-      args[3] = reinterpret_cast<std::uintptr_t>(&slots[1]);
-      host_call<void>(entry, args);
-      EXPECT_EQ(slots[1], 0u);
-      break;
-    case Answer::Gateway:
-      FAIL() << "gateways have a test of their own";
-  }
-  EXPECT_EQ(slots[0], ~0ull);
-  EXPECT_EQ(slots[2], ~0ull);
-}
-
 TEST(Exports, AnswerTheFixedResultWhateverTheArguments) {
   for (const Answers& group : kAnswers) {
     Module module(group.library);
@@ -151,7 +119,7 @@ TEST(Exports, AnswerTheFixedResultWhateverTheArguments) {
       ASSERT_NE(entry, nullptr) << group.library << ':' << name;
       for (const HostArgs& stray : kStrayArgs) {
         SCOPED_TRACE(std::string(group.library) + ':' + name);
-        ExpectAnswer(entry, group.answer, stray);
+        expect_answer(group.answer, entry, stray);
       }
     }
   }

@@ -247,8 +247,8 @@ def check(args):
            [(n, i + 1, "code") for i, n in enumerate(names)])
 
     wanted = {}
-    for spec in args.imports:
-        dll, _, funcs = spec.partition("=")
+    for entry in args.imports:
+        dll, _, funcs = entry.partition("=")
         wanted[dll.lower()] = sorted(funcs.split(","))
     expect("imports", read_imports(pe), wanted)
 

@@ -51,12 +51,8 @@ struct OpenBlas {
   static void gemv(int n, const double* a, const double* b, double* c) {
     cblas_dgemv(CblasColMajor, CblasNoTrans, n, n, 1, a, n, b, 1, 0, c, 1);
   }
-  static void dot(int n, const double* a, const double* b, double* c) {
-    *c = cblas_ddot(n, a, 1, b, 1);
-  }
-  static void axpy(int n, const double* a, const double*, double* c) {
-    cblas_daxpy(n, 1e-9, a, 1, c, 1);
-  }
+  static void dot(int n, const double* a, const double* b, double* c) { *c = cblas_ddot(n, a, 1, b, 1); }
+  static void axpy(int n, const double* a, const double*, double* c) { cblas_daxpy(n, 1e-9, a, 1, c, 1); }
 };
 
 // Arguments: n, then the number of OpenBLAS threads.
@@ -73,11 +69,15 @@ void measure(benchmark::State& state) {
 
 const long all_cores = static_cast<long>(std::thread::hardware_concurrency());
 
-#define SIDE_BY_SIDE(name, operation, ...)                                          \
-  BENCHMARK(measure<OpenBlas::operation>)                                           \
-      ->Name(name "/openblas")->ArgsProduct({{__VA_ARGS__}, {1, all_cores}})->UseRealTime(); \
-  BENCHMARK(measure<Linkern::operation>)                                            \
-      ->Name(name "/linkern")->ArgsProduct({{__VA_ARGS__}, {1, all_cores}})->UseRealTime();
+#define SIDE_BY_SIDE(name, operation, ...)           \
+  BENCHMARK(measure<OpenBlas::operation>)            \
+      ->Name(name "/openblas")                       \
+      ->ArgsProduct({{__VA_ARGS__}, {1, all_cores}}) \
+      ->UseRealTime();                               \
+  BENCHMARK(measure<Linkern::operation>)             \
+      ->Name(name "/linkern")                        \
+      ->ArgsProduct({{__VA_ARGS__}, {1, all_cores}}) \
+      ->UseRealTime();
 
 SIDE_BY_SIDE("dgemm", gemm, 64, 256, 1000)
 SIDE_BY_SIDE("dgemv", gemv, 1000)

@@ -33,11 +33,14 @@ bool holds(const Rule& rule, const Arguments& args) {
       // A plain search, not string_view::find: that calls memchr, and the Windows build
       // links no C library.
       return std::ranges::find(rule.letters, upper(args.letter(rule.position))) != rule.letters.end();
-    case Check::count: return args.integer(rule.position) >= 0;
-    case Check::increment: return args.integer(rule.position) != 0;
+    case Check::count:
+      return args.integer(rule.position) >= 0;
+    case Check::increment:
+      return args.integer(rule.position) != 0;
     case Check::leading:
       return args.integer(rule.position) >= std::max<std::int64_t>(1, rows(rule.rows, args));
-    case Check::end: break;
+    case Check::end:
+      break;
   }
   return true;
 }

@@ -11,18 +11,30 @@
 namespace linkern {
 
 // Option letters and scalars are tagged: their plain pointer type does not say what CBLAS needs.
-struct Trans { const char* letter; };
-struct Uplo { const char* letter; };
-struct Diag { const char* letter; };
-struct Side { const char* letter; };
+struct Trans {
+  const char* letter;
+};
+struct Uplo {
+  const char* letter;
+};
+struct Diag {
+  const char* letter;
+};
+struct Side {
+  const char* letter;
+};
 template <class T>
-struct Scalar { const T* value; };
+struct Scalar {
+  const T* value;
+};
 
 template <class Tagged>
-  requires requires(Tagged t) { t.letter; }
+requires requires(Tagged t) { t.letter; }
 const void* address(Tagged option) { return option.letter; }
 template <class T>
-const void* address(Scalar<T> scalar) { return scalar.value; }
+const void* address(Scalar<T> scalar) {
+  return scalar.value;
+}
 inline const void* address(const void* argument) { return argument; }
 
 inline CBLAS_TRANSPOSE pass(Trans option) { return transpose(option.letter); }
@@ -33,7 +45,9 @@ inline double pass(Scalar<double> scalar) { return *scalar.value; }
 inline const void* pass(Scalar<zcomplex> scalar) { return scalar.value; }
 inline int pass(const int* integer) { return *integer; }
 template <class T>
-T* pass(T* array) { return array; }
+T* pass(T* array) {
+  return array;
+}
 
 template <auto cblas_routine, class... Arguments>
 void checked_call(const RuleSet& rules, Arguments... arguments) {

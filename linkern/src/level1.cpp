@@ -25,8 +25,7 @@ extern "C" {
 double dasum_(const int* n, const double* x, const int* incx) { return cblas_dasum(*n, x, *incx); }
 LINKERN_ALSO_WITHOUT_UNDERSCORE(dasum)
 
-void daxpy_(const int* n, const double* alpha, const double* x, const int* incx, double* y,
-            const int* incy) {
+void daxpy_(const int* n, const double* alpha, const double* x, const int* incx, double* y, const int* incy) {
   cblas_daxpy(*n, *alpha, x, *incx, y, *incy);
 }
 LINKERN_ALSO_WITHOUT_UNDERSCORE(daxpy)
@@ -41,9 +40,7 @@ double ddot_(const int* n, const double* x, const int* incx, const double* y, co
 }
 LINKERN_ALSO_WITHOUT_UNDERSCORE(ddot)
 
-double dnrm2_(const int* n, const double* x, const int* incx) {
-  return norm<cblas_dnrm2>(*n, x, *incx);
-}
+double dnrm2_(const int* n, const double* x, const int* incx) { return norm<cblas_dnrm2>(*n, x, *incx); }
 LINKERN_ALSO_WITHOUT_UNDERSCORE(dnrm2)
 
 void drot_(const int* n, double* x, const int* incx, double* y, const int* incy, const double* c,
@@ -65,14 +62,10 @@ void dswap_(const int* n, double* x, const int* incx, double* y, const int* incy
 }
 LINKERN_ALSO_WITHOUT_UNDERSCORE(dswap)
 
-double dzasum_(const int* n, const zcomplex* x, const int* incx) {
-  return cblas_dzasum(*n, x, *incx);
-}
+double dzasum_(const int* n, const zcomplex* x, const int* incx) { return cblas_dzasum(*n, x, *incx); }
 LINKERN_ALSO_WITHOUT_UNDERSCORE(dzasum)
 
-double dznrm2_(const int* n, const zcomplex* x, const int* incx) {
-  return norm<cblas_dznrm2>(*n, x, *incx);
-}
+double dznrm2_(const int* n, const zcomplex* x, const int* incx) { return norm<cblas_dznrm2>(*n, x, *incx); }
 LINKERN_ALSO_WITHOUT_UNDERSCORE(dznrm2)
 
 // CBLAS counts from 0 and answers 0 for an empty vector as well, so those cases stay here.

@@ -14,9 +14,7 @@ constexpr Rule option(int position, std::string_view letters) {
 }
 constexpr Rule count(int position) { return {Check::count, at(position), {}, {}}; }
 constexpr Rule increment(int position) { return {Check::increment, at(position), {}, {}}; }
-constexpr Rule leading(int position, Extent rows) {
-  return {Check::leading, at(position), {}, rows};
-}
+constexpr Rule leading(int position, Extent rows) { return {Check::leading, at(position), {}, rows}; }
 // rows(a): argument a; rows_if(c, L, a, b): a when option c is L, else b;
 // band(k): k + 1; band(kl, ku): kl + ku + 1.
 constexpr Extent rows(int argument) { return {.first = at(argument)}; }
@@ -24,10 +22,10 @@ constexpr Extent rows_if(int choice, char letter, int then, int otherwise) {
   return {.first = at(then), .choice = at(choice), .letter = letter, .second = at(otherwise)};
 }
 constexpr Extent band(int width) { return {.first = at(width), .plus = 1}; }
-constexpr Extent band(int below, int above) {
-  return {.first = at(below), .added = at(above), .plus = 1};
-}
+constexpr Extent band(int below, int above) { return {.first = at(below), .added = at(above), .plus = 1}; }
 
+// One row per routine, kept on one line each so the table reads like the reference checks.
+// clang-format off
 inline constexpr std::array<RuleSet, 48> argument_rules{{
     // Level 2
     {"DGBMV ", {option(1, "NTC"), count(2), count(3), count(4), count(5), leading(8, band(4, 5)), increment(10), increment(13)}},
@@ -80,6 +78,7 @@ inline constexpr std::array<RuleSet, 48> argument_rules{{
     {"ZTRMM ", {option(1, "LR"), option(2, "UL"), option(3, "NTC"), option(4, "UN"), count(5), count(6), leading(9, rows_if(1, 'L', 5, 6)), leading(11, rows(5))}},
     {"ZTRSM ", {option(1, "LR"), option(2, "UL"), option(3, "NTC"), option(4, "UN"), count(5), count(6), leading(9, rows_if(1, 'L', 5, 6)), leading(11, rows(5))}},
 }};
+// clang-format on
 
 }  // namespace rule
 

@@ -25,20 +25,21 @@ struct InvalidCall {
     const double scalar = 1;
     std::array<double, 4> out{};
     const int* i = integers.data();
-    if (ger) dger_(&i[0], &i[1], &scalar, &scalar, &i[2], &scalar, &i[3], out.data(), &i[4]);
-    else dspr_(uplo, &i[1], &scalar, &scalar, &i[2], out.data(), 1);
+    if (ger)
+      dger_(&i[0], &i[1], &scalar, &scalar, &i[2], &scalar, &i[3], out.data(), &i[4]);
+    else
+      dspr_(uplo, &i[1], &scalar, &scalar, &i[2], out.data(), 1);
   }
   std::string line() const {
-    return std::string("xerbla: On entry to ") + (ger ? "  DGER" : "  DSPR") +
-           " parameter number " + (position < 10 ? " " : "") + std::to_string(position) +
+    return std::string("xerbla: On entry to ") + (ger ? "  DGER" : "  DSPR") + " parameter number " +
+           (position < 10 ? " " : "") + std::to_string(position) +
            " had an illegal value (lapack library problem)";
   }
 };
 
 const InvalidCall calls[] = {
-    {true, {-1, 1, 1, 1, 1}, "", 1}, {true, {1, -1, 1, 1, 1}, "", 2},
-    {true, {1, 1, 0, 1, 1}, "", 5},  {true, {1, 1, 1, 0, 1}, "", 7},
-    {true, {2, 1, 1, 1, 1}, "", 9},  {false, {0, 1, 1, 0, 0}, "X", 1},
+    {true, {-1, 1, 1, 1, 1}, "", 1},   {true, {1, -1, 1, 1, 1}, "", 2},  {true, {1, 1, 0, 1, 1}, "", 5},
+    {true, {1, 1, 1, 0, 1}, "", 7},    {true, {2, 1, 1, 1, 1}, "", 9},   {false, {0, 1, 1, 0, 0}, "X", 1},
     {false, {0, -1, 1, 0, 0}, "U", 2}, {false, {0, 1, 0, 0, 0}, "U", 5},
 };
 

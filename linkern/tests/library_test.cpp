@@ -64,8 +64,7 @@ TEST_P(Loading, NeedsBothHostModulesWithAllTheirCalls) {
   ASSERT_NE(mkdtemp(pattern), nullptr);
   const fs::path directory = pattern;
   fs::copy_file(LINKERN_LIBRARY, directory / "liblinkern.so");
-  for (const char* module : load.host_modules)
-    fs::copy_file(module, directory / fs::path(module).filename());
+  for (const char* module : load.host_modules) fs::copy_file(module, directory / fs::path(module).filename());
 
   const std::string library = (directory / "liblinkern.so").string();
   EXPECT_EXIT(
@@ -80,13 +79,14 @@ TEST_P(Loading, NeedsBothHostModulesWithAllTheirCalls) {
   fs::remove_all(directory);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HostModules, Loading,
-    testing::Values(LoadCase{"Both", {TEXTSINK_LIBRARY, MATHBASE_LIBRARY}, 0, ""},
-                    LoadCase{"NoTextsink", {MATHBASE_LIBRARY}, 1, "libtextsink\\.so"},
-                    LoadCase{"NoMathbase", {TEXTSINK_LIBRARY}, 1, "libmathbase\\.so"},
-                    LoadCase{"TextsinkWithoutError", {TEXTSINK_WITHOUT_ERROR_LIBRARY, MATHBASE_LIBRARY},
-                             1, "error_"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(HostModules, Loading,
+                         testing::Values(LoadCase{"Both", {TEXTSINK_LIBRARY, MATHBASE_LIBRARY}, 0, ""},
+                                         LoadCase{"NoTextsink", {MATHBASE_LIBRARY}, 1, "libtextsink\\.so"},
+                                         LoadCase{"NoMathbase", {TEXTSINK_LIBRARY}, 1, "libmathbase\\.so"},
+                                         LoadCase{"TextsinkWithoutError",
+                                                  {TEXTSINK_WITHOUT_ERROR_LIBRARY, MATHBASE_LIBRARY},
+                                                  1,
+                                                  "error_"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -35,8 +35,10 @@ class Draw {
   }
   template <class Element>
   Element element() {
-    if constexpr (std::is_same_v<Element, double>) return real();
-    else return {real(), real()};
+    if constexpr (std::is_same_v<Element, double>)
+      return real();
+    else
+      return {real(), real()};
   }
   // Mostly a letter the reference has already accepted at this position, so that later
   // rules get tested too; otherwise any letter, valid or not, in either case.
@@ -124,8 +126,10 @@ class ArgumentSet<Result(Parameters...)> {
   double call(Result (*routine)(Parameters...), Side side) {
     return std::apply(
         [&](auto&... slot) {
-          if constexpr (std::is_void_v<Result>) return routine(slot.get(side)...), 0.0;
-          else return static_cast<double>(routine(slot.get(side)...));
+          if constexpr (std::is_void_v<Result>)
+            return routine(slot.get(side)...), 0.0;
+          else
+            return static_cast<double>(routine(slot.get(side)...));
         },
         slots_);
   }

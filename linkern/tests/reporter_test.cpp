@@ -56,27 +56,25 @@ TEST_P(ReporterMessage, ComposesTheLineInAFullBlankBuffer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReporterMessage,
-    testing::Values(
-        Message{"DGER  ", 9, 6, "xerbla: On entry to   DGER parameter number  9" + tail},
-        Message{"DSYR2K", 13, 6, "xerbla: On entry to DSYR2K parameter number 13" + tail},
-        Message{"      ", 1, 6, "xerbla: On entry to        parameter number  1" + tail},
-        Message{" AB   ", 2, 6, "xerbla: On entry to     AB parameter number  2" + tail},
-        Message{"ZHER2 ", 0, 6, "xerbla: On entry to  ZHER2 parameter number  0" + tail},
-        Message{"ZHER2 ", -5, 6, "xerbla: On entry to  ZHER2 parameter number -5" + tail},
-        Message{"ZHER2 ", 99, 6, "xerbla: On entry to  ZHER2 parameter number 99" + tail},
-        Message{"ZHER2 ", 100, 6, "xerbla: On entry to  ZHER2 parameter number **" + tail},
-        Message{"ZHER2 ", -10, 6, "xerbla: On entry to  ZHER2 parameter number **" + tail},
-        Message{"ZHER2 ", INT_MIN, 6, "xerbla: On entry to  ZHER2 parameter number **" + tail},
-        Message{"DGEMM XYZ", 3, 9, "xerbla: On entry to  DGEMM parameter number  3" + tail},
-        Message{"dgemm ", 3, 1, "xerbla: On entry to  dgemm parameter number  3" + tail}));
+    testing::Values(Message{"DGER  ", 9, 6, "xerbla: On entry to   DGER parameter number  9" + tail},
+                    Message{"DSYR2K", 13, 6, "xerbla: On entry to DSYR2K parameter number 13" + tail},
+                    Message{"      ", 1, 6, "xerbla: On entry to        parameter number  1" + tail},
+                    Message{" AB   ", 2, 6, "xerbla: On entry to     AB parameter number  2" + tail},
+                    Message{"ZHER2 ", 0, 6, "xerbla: On entry to  ZHER2 parameter number  0" + tail},
+                    Message{"ZHER2 ", -5, 6, "xerbla: On entry to  ZHER2 parameter number -5" + tail},
+                    Message{"ZHER2 ", 99, 6, "xerbla: On entry to  ZHER2 parameter number 99" + tail},
+                    Message{"ZHER2 ", 100, 6, "xerbla: On entry to  ZHER2 parameter number **" + tail},
+                    Message{"ZHER2 ", -10, 6, "xerbla: On entry to  ZHER2 parameter number **" + tail},
+                    Message{"ZHER2 ", INT_MIN, 6, "xerbla: On entry to  ZHER2 parameter number **" + tail},
+                    Message{"DGEMM XYZ", 3, 9, "xerbla: On entry to  DGEMM parameter number  3" + tail},
+                    Message{"dgemm ", 3, 1, "xerbla: On entry to  dgemm parameter number  3" + tail}));
 
 TEST(RoutineReports, DgemmReportsOnlyItsFirstInvalidArgument) {
   const int minus_one = -1, one = 1;
   const double scalar = 1;
   double c = 7;
   take_textsink_calls();
-  dgemm_("X", "N", &minus_one, &one, &one, &scalar, &scalar, &one, &scalar, &one, &scalar, &c,
-         &one, 1, 1);
+  dgemm_("X", "N", &minus_one, &one, &one, &scalar, &scalar, &one, &scalar, &one, &scalar, &c, &one, 1, 1);
   expect_single_report("xerbla: On entry to  DGEMM parameter number  1" + tail);
   EXPECT_EQ(c, 7);
 }
@@ -91,8 +89,7 @@ TEST(RoutineReports, NameIsUpperCaseAndBlankPadded) {
   expect_single_report("xerbla: On entry to   DGER parameter number  1" + tail);
   zher2k_("U", "T", &one, &one, &z, &z, &one, &z, &one, &scalar, &z, &one, 1, 1);
   expect_single_report("xerbla: On entry to ZHER2K parameter number  2" + tail);
-  dgbmv_("n", &one, &one, &zero, &zero, &scalar, &scalar, &one, &scalar, &one, &scalar, &a, &zero,
-         1);
+  dgbmv_("n", &one, &one, &zero, &zero, &scalar, &scalar, &one, &scalar, &one, &scalar, &a, &zero, 1);
   expect_single_report("xerbla: On entry to  DGBMV parameter number 13" + tail);
 }
 

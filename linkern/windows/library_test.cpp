@@ -36,7 +36,7 @@ TEST(Exports, EachListedNameByNameAndByOrdinalAndBothNamesOneRoutine) {
 struct BackendCase {
   const char* label;
   std::function<void()> call;
-  std::string report;                 // basout_'s line up to the position; empty: no report
+  std::string report;                // basout_'s line up to the position; empty: no report
   std::vector<std::string> reached;  // CBLAS routines of the backend
 };
 
@@ -51,8 +51,7 @@ const zcomplex zscalar = 1;
 const BackendCase backend_cases[] = {
     {"InvalidLevel3",
      [] {
-       dgemm_("X", "N", &one, &one, &one, &scalar, &scalar, &one, &scalar, &one, &scalar, out,
-              &one, 1, 1);
+       dgemm_("X", "N", &one, &one, &one, &scalar, &scalar, &one, &scalar, &one, &scalar, out, &one, 1, 1);
      },
      "xerbla: On entry to  DGEMM parameter number  1",
      {}},
@@ -62,8 +61,7 @@ const BackendCase backend_cases[] = {
      {}},
     {"ValidLevel3",
      [] {
-       dgemm_("n", "T", &one, &one, &one, &scalar, &scalar, &one, &scalar, &one, &scalar, out,
-              &one, 1, 1);
+       dgemm_("n", "T", &one, &one, &one, &scalar, &scalar, &one, &scalar, &one, &scalar, out, &one, 1, 1);
      },
      "",
      {"cblas_dgemm"}},
@@ -71,7 +69,9 @@ const BackendCase backend_cases[] = {
      [] { ztrsv_("L", "C", "U", &one, &zscalar, &one, zout, &one, 1, 1, 1); },
      "",
      {"cblas_ztrsv"}},
-    {"Level1WithNegativeCount", [] { daxpy_(&minus_one, &scalar, &scalar, &one, out, &one); }, "",
+    {"Level1WithNegativeCount",
+     [] { daxpy_(&minus_one, &scalar, &scalar, &one, out, &one); },
+     "",
      {"cblas_daxpy"}},
     {"Level1WithHiddenResult",
      [] { zdotc_(zout, &one, &zscalar, &one, &zscalar, &one); },

@@ -32,7 +32,19 @@ void pthread_lock_unlock(benchmark::State &state) {
   }
 }
 
-BENCHMARK(threads_lock_unlock)->Setup(setup_mutexes)->Threads(1)->Threads(2)->Threads(4)->Threads(8)->UseRealTime();
-BENCHMARK(pthread_lock_unlock)->Setup(setup_mutexes)->Threads(1)->Threads(2)->Threads(4)->Threads(8)->UseRealTime();
+BENCHMARK(threads_lock_unlock)
+    ->Setup(setup_mutexes)
+    ->Threads(1)
+    ->Threads(2)
+    ->Threads(4)
+    ->Threads(8)
+    ->UseRealTime();
+BENCHMARK(pthread_lock_unlock)
+    ->Setup(setup_mutexes)
+    ->Threads(1)
+    ->Threads(2)
+    ->Threads(4)
+    ->Threads(8)
+    ->UseRealTime();
 
 }  // namespace

@@ -97,8 +97,7 @@ TEST_P(End, WaitThreadDieClosesTheHandleOnlyOnce) {
   EXPECT_EQ(__WaitThreadDie(handle), WAIT_FAILED) << "the handle is still open";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, End,
-                         testing::Values(EndCase{"returned", false}, EndCase{"terminated", true}),
+INSTANTIATE_TEST_SUITE_P(Ends, End, testing::Values(EndCase{"returned", false}, EndCase{"terminated", true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(End, WaitThreadDieFailsOnARefusedHandle) { EXPECT_EQ(__WaitThreadDie(nullptr), WAIT_FAILED); }

@@ -18,8 +18,7 @@ pthread_mutex_t &mutex_in(LPCRITICAL_SECTION section) {
 void InitializeCriticalSection(LPCRITICAL_SECTION section) {
   posix_kernel::KernelCall call;
   // Like the kernel's, a critical section whose owner ends stays held.
-  posix_kernel::init_mutex(mutex_in(section), PTHREAD_MUTEX_RECURSIVE,
-                              PTHREAD_MUTEX_STALLED);
+  posix_kernel::init_mutex(mutex_in(section), PTHREAD_MUTEX_RECURSIVE, PTHREAD_MUTEX_STALLED);
 }
 
 void EnterCriticalSection(LPCRITICAL_SECTION section) {

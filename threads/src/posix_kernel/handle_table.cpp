@@ -52,8 +52,7 @@ std::optional<Decoded> decode(HANDLE handle) {
   if ((value & 3) != 0) return std::nullopt;
   const uint64_t generation = value >> (index_bits + 2);
   if (generation == 0 || generation > UINT32_MAX) return std::nullopt;
-  return Decoded{static_cast<uint32_t>((value >> 2) & (capacity - 1)),
-                 static_cast<uint32_t>(generation)};
+  return Decoded{static_cast<uint32_t>((value >> 2) & (capacity - 1)), static_cast<uint32_t>(generation)};
 }
 
 std::optional<uint32_t> take_free_index() {

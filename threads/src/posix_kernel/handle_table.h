@@ -23,8 +23,7 @@ class Ref {
   // The object, when it is of kind T; null for a refused handle or another kind.
   template <class T>
   T *as() const {
-    return object_ != nullptr && object_->kind() == T::kind_tag ? static_cast<T *>(object_)
-                                                                : nullptr;
+    return object_ != nullptr && object_->kind() == T::kind_tag ? static_cast<T *>(object_) : nullptr;
   }
 
  private:

@@ -20,7 +20,7 @@ struct ThreadControl {
   int depth;           // kernel calls in progress, 0 while one blocks
   int pending;         // requests that arrived while depth was not 0
   int exiting;
-  uint64_t key;        // see owner_key
+  uint64_t key;  // see owner_key
 };
 
 // Safe in signal handlers.

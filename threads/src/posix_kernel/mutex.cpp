@@ -27,8 +27,10 @@ class MutexObject final : public Object {
       return WAIT_OBJECT_0;
     }
     const int result = lock_blocking(mutex_);
-    if (result == EOWNERDEAD) pthread_mutex_consistent(&mutex_);
-    else if (result != 0) return WAIT_FAILED;
+    if (result == EOWNERDEAD)
+      pthread_mutex_consistent(&mutex_);
+    else if (result != 0)
+      return WAIT_FAILED;
     owner_.store(me, std::memory_order_relaxed);
     depth_ = 1;
     return result == 0 ? WAIT_OBJECT_0 : WAIT_ABANDONED;

@@ -34,8 +34,8 @@ DWORD suspend(ThreadObject *thread) {
     before = thread->suspend_count.load(std::memory_order_relaxed);
     if (thread->ended || before == maximum_suspend_count) return failed;
     thread->suspend_count.store(before + 1, std::memory_order_release);
-    confirm = before == 0 && thread != current_control().self &&
-              !thread->blocked.load(std::memory_order_acquire);
+    confirm =
+        before == 0 && thread != current_control().self && !thread->blocked.load(std::memory_order_acquire);
     if (confirm) thread->owed_acknowledgements.fetch_add(1);
   }
   // Sent outside the lock: a thread stopping itself must not keep it.

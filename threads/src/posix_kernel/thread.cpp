@@ -30,16 +30,20 @@ ThreadObject::~ThreadObject() {
 
 DWORD ThreadObject::wait() {
   const int result = lock_blocking(life);
-  if (result == EOWNERDEAD) pthread_mutex_consistent(&life);
-  else if (result != 0) return WAIT_FAILED;
+  if (result == EOWNERDEAD)
+    pthread_mutex_consistent(&life);
+  else if (result != 0)
+    return WAIT_FAILED;
   pthread_mutex_unlock(&life);
   return WAIT_OBJECT_0;
 }
 
 void ThreadObject::retire() {
   if (started) {
-    if (pthread_equal(thread, pthread_self())) pthread_detach(thread);
-    else pthread_join(thread, nullptr);
+    if (pthread_equal(thread, pthread_self()))
+      pthread_detach(thread);
+    else
+      pthread_join(thread, nullptr);
   }
   delete this;
 }
@@ -77,7 +81,7 @@ void *run(void *argument) {
   pthread_mutex_lock(&thread.life);
   thread.id = GetCurrentThreadId();
   current_control().self = &thread;
-  Ending ending{thread};  // in place before anyone has the handle to terminate it
+  Ending ending{thread};     // in place before anyone has the handle to terminate it
   sem_post(&block.running);  // the block is gone after this
   start(parameter);
   // A termination from here on would unwind out of Ending's destructor.
@@ -98,8 +102,8 @@ pthread_attr_t attributes_for(SIZE_T stack_size) {
 
 using namespace posix_kernel;
 
-HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T stack_size, LPTHREAD_START_ROUTINE start,
-                    LPVOID parameter, DWORD flags, LPDWORD id) {
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T stack_size, LPTHREAD_START_ROUTINE start, LPVOID parameter,
+                    DWORD flags, LPDWORD id) {
   KernelCall call;
   if (flags != 0) return nullptr;  // only threads that run at once are offered
   install_control_signals();

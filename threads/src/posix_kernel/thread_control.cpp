@@ -19,9 +19,7 @@ int suspend_signal() { return SIGRTMAX - 2; }
 int resume_signal() { return SIGRTMAX - 3; }
 int terminate_signal() { return SIGRTMAX - 4; }
 
-int signal_for(int request) {
-  return request == suspend_request ? suspend_signal() : terminate_signal();
-}
+int signal_for(int request) { return request == suspend_request ? suspend_signal() : terminate_signal(); }
 
 void stop(ThreadObject &thread) {
   sigset_t resume, previous;
@@ -69,7 +67,8 @@ void install(int signal, void (*handler)(int), int also_blocked) {
 // so that no termination has to load it inside a signal handler.
 void load_unwinder() {
   pthread_t thread;
-  if (pthread_create(&thread, nullptr, [](void *) -> void * { pthread_exit(nullptr); }, nullptr) == 0) {
+  if (pthread_create(
+          &thread, nullptr, [](void *) -> void * { pthread_exit(nullptr); }, nullptr) == 0) {
     pthread_join(thread, nullptr);
   }
 }

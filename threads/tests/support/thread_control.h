@@ -16,6 +16,6 @@ constexpr bool thread_control_observable() {
 
 }  // namespace support
 
-#define SKIP_UNLESS_THREAD_CONTROL_OBSERVABLE()                                   \
-  if (!support::thread_control_observable())                                      \
+#define SKIP_UNLESS_THREAD_CONTROL_OBSERVABLE() \
+  if (!support::thread_control_observable())    \
   GTEST_SKIP() << "suspension and termination are not observable in this build"

@@ -32,19 +32,12 @@ void pthread_lock_unlock(benchmark::State &state) {
   }
 }
 
-BENCHMARK(threads_lock_unlock)
-    ->Setup(setup_mutexes)
-    ->Threads(1)
-    ->Threads(2)
-    ->Threads(4)
-    ->Threads(8)
-    ->UseRealTime();
-BENCHMARK(pthread_lock_unlock)
-    ->Setup(setup_mutexes)
-    ->Threads(1)
-    ->Threads(2)
-    ->Threads(4)
-    ->Threads(8)
-    ->UseRealTime();
+// Uncontended, then 2, 4 and 8 threads on the one mutex.
+void contention_rows(benchmark::internal::Benchmark *bench) {
+  bench->Setup(setup_mutexes)->Threads(1)->Threads(2)->Threads(4)->Threads(8)->UseRealTime();
+}
+
+BENCHMARK(threads_lock_unlock)->Apply(contention_rows);
+BENCHMARK(pthread_lock_unlock)->Apply(contention_rows);
 
 }  // namespace

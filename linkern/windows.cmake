@@ -37,3 +37,12 @@ target_compile_definitions(linkern_windows_test PRIVATE
 foreach(test reporter first_call concurrency)
   add_dependencies(linkern_${test}_test linkern_blas_standin)
 endforeach()
+
+# Loads copies of the library, each in a probe process that links to none of the stand-ins.
+add_executable(linkern_load_probe windows/load_probe.cpp)
+target_link_options(linkern_load_probe PRIVATE -municode)
+linkern_test(linkern_windows_loading_test SOURCES windows/loading_test.cpp)
+target_compile_definitions(linkern_windows_loading_test PRIVATE
+  LOAD_PROBE=L"$<TARGET_FILE_NAME:linkern_load_probe>")
+add_dependencies(linkern_windows_loading_test linkern_load_probe
+  linkern linkern_blas_standin linkern_textsink linkern_mathbase linkern_textsink_without_error)

@@ -7,50 +7,31 @@
 #include "thread_object.h"
 
 namespace posix_kernel {
-namespace {
 
-// Initial-exec, so that signal handlers can reach it without any allocation.
-thread_local ThreadControl control __attribute__((tls_model("initial-exec"))) = {};
-
-int load(int &field) { return std::atomic_ref<int>(field).load(std::memory_order_relaxed); }
-
-void store(int &field, int value) {
-  std::atomic_ref<int>(field).store(value, std::memory_order_relaxed);
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-}
+constinit thread_local ThreadControl this_thread_control __attribute__((tls_model("initial-exec"))) = {};
 
 void perform_pending() {
-  if (load(control.pending) == 0) return;
-  perform(std::atomic_ref<int>(control.pending).exchange(0, std::memory_order_relaxed));
+  if (shared_load(this_thread_control.pending) == 0) return;
+  perform(std::atomic_ref<int>(this_thread_control.pending).exchange(0, std::memory_order_relaxed));
 }
 
-}  // namespace
-
-ThreadControl &current_control() { return control; }
-
-uint64_t owner_key() {
+uint64_t issue_owner_key() {
   static std::atomic<uint64_t> issued{0};
-  if (control.key == 0) control.key = issued.fetch_add(1, std::memory_order_relaxed) + 1;
-  return control.key;
+  this_thread_control.key = issued.fetch_add(1, std::memory_order_relaxed) + 1;
+  return this_thread_control.key;
 }
 
-KernelCall::KernelCall() { store(control.depth, load(control.depth) + 1); }
-
-KernelCall::~KernelCall() noexcept(false) {
-  const int depth = load(control.depth) - 1;
-  store(control.depth, depth);
-  if (depth == 0) perform_pending();
-}
-
-Blocking::Blocking() : saved_depth_(load(control.depth)) {
-  store(control.depth, 0);
+Blocking::Blocking() : saved_depth_(shared_load(this_thread_control.depth)) {
+  shared_store(this_thread_control.depth, 0);
   perform_pending();
-  if (control.self != nullptr) control.self->blocked.store(true, std::memory_order_release);
+  if (this_thread_control.self != nullptr)
+    this_thread_control.self->blocked.store(true, std::memory_order_release);
 }
 
 Blocking::~Blocking() {
-  if (control.self != nullptr) control.self->blocked.store(false, std::memory_order_release);
-  store(control.depth, saved_depth_);
+  if (this_thread_control.self != nullptr)
+    this_thread_control.self->blocked.store(false, std::memory_order_release);
+  shared_store(this_thread_control.depth, saved_depth_);
 }
 
 int lock_blocking(pthread_mutex_t &mutex) {

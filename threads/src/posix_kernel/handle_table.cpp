@@ -10,49 +10,21 @@
 #include "thread_object.h"
 
 namespace posix_kernel {
+
+handle_slots::Slot handle_slots::slots[handle_slots::capacity];
+
 namespace {
 
-constexpr uint32_t index_bits = 16;
-constexpr uint32_t capacity = 1u << index_bits;
-constexpr uint32_t no_index = UINT32_MAX;
+using namespace handle_slots;
 
-// A slot's state word: generation (high 32 bits), open flag, reference count. The open
-// handle itself counts as one reference.
-constexpr uint64_t open_bit = uint64_t{1} << 31;
-constexpr uint64_t ref_mask = open_bit - 1;
-
-uint32_t generation_of(uint64_t state) { return static_cast<uint32_t>(state >> 32); }
-
-struct Slot {
-  std::atomic<uint64_t> state{0};
-  // Read before state is checked, so written before state publishes them.
-  std::atomic<Object *> object{nullptr};
-  std::atomic<bool> reclaimable{false};
-  uint32_t next_free = no_index;
-};
-
-Slot slots[capacity];
 pthread_mutex_t free_lock = PTHREAD_MUTEX_INITIALIZER;
 uint32_t free_head = no_index;
 uint32_t never_used = 0;
 
-struct Decoded {
-  uint32_t index;
-  uint32_t generation;
-};
-
-// Handles are multiples of four and never null, like the kernel's.
+// Inverse of decode.
 HANDLE encode(uint32_t index, uint32_t generation) {
   const uint64_t value = ((uint64_t{generation} << index_bits) | index) << 2;
   return reinterpret_cast<HANDLE>(static_cast<uintptr_t>(value));
-}
-
-std::optional<Decoded> decode(HANDLE handle) {
-  const uint64_t value = reinterpret_cast<uintptr_t>(handle);
-  if ((value & 3) != 0) return std::nullopt;
-  const uint64_t generation = value >> (index_bits + 2);
-  if (generation == 0 || generation > UINT32_MAX) return std::nullopt;
-  return Decoded{static_cast<uint32_t>((value >> 2) & (capacity - 1)), static_cast<uint32_t>(generation)};
 }
 
 std::optional<uint32_t> take_free_index() {
@@ -86,9 +58,7 @@ std::optional<uint64_t> update_open(Decoded where, Change change) {
   std::atomic<uint64_t> &state = slots[where.index].state;
   uint64_t before = state.load(std::memory_order_acquire);
   do {
-    if (generation_of(before) != where.generation || (before & open_bit) == 0) {
-      return std::nullopt;
-    }
+    if (!is_open(before, where.generation)) return std::nullopt;
   } while (!state.compare_exchange_weak(before, change(before), std::memory_order_acq_rel,
                                         std::memory_order_acquire));
   return before;
@@ -125,21 +95,11 @@ HANDLE insert(Object *object) {
   return encode(*index, generation);
 }
 
-Ref acquire(HANDLE handle) {
-  if (handle == pseudo_handle()) return Ref(current_control().self, Ref::no_slot);
-  const std::optional<Decoded> where = decode(handle);
-  if (!where) return {};
-  Slot &slot = slots[where->index];
-  Object *object = slot.object.load(std::memory_order_acquire);
-  if (!slot.reclaimable.load(std::memory_order_acquire)) {
-    // Valid if the slot still holds the handle's generation: the object read above cannot
-    // be a later one, and this one's memory is never freed.
-    const uint64_t state = slot.state.load(std::memory_order_acquire);
-    if (generation_of(state) != where->generation || (state & open_bit) == 0) return {};
-    return Ref(object, Ref::no_slot);
-  }
-  if (!update_open(*where, [](uint64_t state) { return state + 1; })) return {};
-  return Ref(slot.object.load(std::memory_order_relaxed), where->index);
+Ref acquire_self() { return Ref(current_control().self, Ref::no_slot); }
+
+Ref acquire_counted(uint32_t index, uint32_t generation) {
+  if (!update_open(Decoded{index, generation}, [](uint64_t state) { return state + 1; })) return {};
+  return Ref(slots[index].object.load(std::memory_order_relaxed), index);
 }
 
 BOOL close(HANDLE handle) {

@@ -1,4 +1,5 @@
 #include "AudioDevices.h"
+#include "ButtonIn.h"
 #include "MainWindow.h"
 #include "alsa_fixture/portaudio_session.hpp"
 #include "alsa_fixture/virtual_alsa.hpp"
@@ -31,12 +32,6 @@ class MainWindowTest : public testing::Test {
   void TearDown() override { delete Frame; }
 
   static QGridLayout* Grid() { return Frame->findChild<QGridLayout*>(); }
-
-  static QPushButton* ButtonNamed(const QString& text) {
-    for (auto* b : Frame->findChildren<QPushButton*>())
-      if (b->text() == text) return b;
-    return nullptr;
-  }
 
   static QStringList Entries() {
     QStringList items;
@@ -149,7 +144,7 @@ TEST_F(MainWindowTest, NoDevicesGivesAnEmptyDropDown) {
   EXPECT_EQ(Select->count(), 0);
   EXPECT_EQ(Select->currentText(), "");
   EXPECT_EQ(SelectedPosition(), -1);
-  ButtonNamed("uKR")->click();
+  ButtonIn(Frame, "uKR")->click();
   EXPECT_EQ(Select->count(), 0);
   EXPECT_TRUE(SelectList.empty());
 }
@@ -157,12 +152,12 @@ TEST_F(MainWindowTest, NoDevicesGivesAnEmptyDropDown) {
 TEST_F(MainWindowTest, UkrNarrowsTheListAndSelectsItsFirstEntry) {
   Build({"uKR eins", "Lautsprecher", "zwei uKR", "ukr klein"});
   Type("getippt");
-  ButtonNamed("uKR")->click();
+  ButtonIn(Frame, "uKR")->click();
   EXPECT_EQ(Entries(), QStringList({"uKR eins", "zwei uKR"}));
   EXPECT_EQ(SelectList, Names({"uKR eins", "zwei uKR"}));
   EXPECT_EQ(Select->currentText(), "uKR eins");
   Select->setCurrentIndex(1);
-  ButtonNamed("uKR")->click();
+  ButtonIn(Frame, "uKR")->click();
   EXPECT_EQ(Select->currentText(), "uKR eins");
   EXPECT_EQ(SelectedPosition(), 0);
 }
@@ -170,7 +165,7 @@ TEST_F(MainWindowTest, UkrNarrowsTheListAndSelectsItsFirstEntry) {
 TEST_F(MainWindowTest, UkrWithoutAMatchChangesNothing) {
   Build({"ukr klein", "UKR gross"});
   Type("getippt");
-  ButtonNamed("uKR")->click();
+  ButtonIn(Frame, "uKR")->click();
   EXPECT_EQ(Entries(), QStringList({"ukr klein", "UKR gross"}));
   EXPECT_EQ(Select->currentText(), "getippt");
   EXPECT_EQ(SelectedPosition(), -1);
@@ -186,7 +181,7 @@ TEST_F(MainWindowTest, MinusAndPlusButtonsRewriteTheMinutes) {
                {"-5", "+", "-4"}, {"2.5", "+", "2.5"}, {"", "-", ""}};
   for (const auto& c : cases) {
     RecordTime->setText(c.before);
-    ButtonNamed(c.button)->click();
+    ButtonIn(Frame, c.button)->click();
     EXPECT_EQ(RecordTime->text(), c.after) << c.before << ' ' << c.button;
   }
 }

@@ -2,6 +2,7 @@
 // virtual ALSA devices, libsndfile writing the file. Every run ends its process, so each
 // one runs in a child process and the test reads what it left behind.
 #include "AudioDevices.h"
+#include "ButtonIn.h"
 #include "MainWindow.h"
 #include "RecordWindow.h"
 #include "RunState.h"
@@ -50,12 +51,6 @@ struct Settings {
   // Actions on the GUI thread, each after the given delay from pressing Start.
   std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> actions;
 };
-
-QPushButton* ButtonIn(QWidget* window, const QString& text) {
-  for (auto* b : window->findChildren<QPushButton*>())
-    if (b->text() == text) return b;
-  return nullptr;
-}
 
 // What the program's entry does, with the settings typed in and Start pressed.
 [[noreturn]] void RecordInThisProcess(const Settings& run) {
